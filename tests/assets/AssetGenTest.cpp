@@ -1,0 +1,145 @@
+#include "Manifest.h"
+#include "SheetPacker.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using namespace assetgen;
+
+namespace {
+
+TEST(Manifest, ReadsEveryKindWithDefaultsAndRestOfLine) {
+    const char* text = "# comment\n"
+                       "\n"
+                       "image a/b/pump.png 40 30 #ff000080\n"
+                       "image a/bg.jpg 8 8 #00ff00 Two  words\n"
+                       "sheet a/s.plist a/s.png\n"
+                       "frame f_1.png 10 20 #0000ff\n"
+                       "frame f_2.png 20 10 #0000ff Second frame\n"
+                       "voice Lang/en/hi.mp3 Hello, -v you\n"
+                       "tone t.wav 440 120\r\n"
+                       "font fonts/DejaVuSans.ttf\n";
+    std::vector<Asset> assets;
+    std::string error;
+    ASSERT_TRUE(parseManifest(text, "m.txt", assets, error)) << error;
+    ASSERT_EQ(assets.size(), 6u);
+    EXPECT_EQ(assets[0].label, "pump");
+    EXPECT_EQ(assets[0].color.a, 0x80);
+    EXPECT_EQ(assets[1].label, "Two  words");
+    EXPECT_EQ(assets[2].kind, Asset::Kind::Sheet);
+    ASSERT_EQ(assets[2].frames.size(), 2u);
+    EXPECT_EQ(assets[2].frames[0].label, "f_1");
+    EXPECT_EQ(assets[2].frames[1].label, "Second frame");
+    EXPECT_EQ(assets[3].words, "Hello, -v you");
+    EXPECT_EQ(assets[4].hertz, 440);
+    EXPECT_EQ(assets[4].millis, 120);
+    EXPECT_EQ(assets[5].origin, "m.txt:10");
+}
+
+TEST(Manifest, ErrorsNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"image a.png 10 10 red\n", "m.txt:1: bad colour \"red\""},
+        {"\nimage a.png 10 x #000000\n", "m.txt:2: bad image size \"10 x\""},
+        {"image a.gif 10 10 #000000\n", "m.txt:1: image must be .png or .jpg: a.gif"},
+        {"image ../a.png 10 10 #000000\n", "m.txt:1: unsafe path \"../a.png\""},
+        {"image /tmp/a.png 10 10 #000000\n", "m.txt:1: unsafe path \"/tmp/a.png\""},
+        {"frame f.png 10 10 #000000\n", "m.txt:1: frame without a sheet line before it"},
+        {"sheet s.plist s.png\nimage a.png 1 1 #000000\n", "m.txt:1: sheet without frames"},
+        {"sheet s.plist s.png\n", "m.txt:1: sheet without frames"},
+        {"sheet s.plist s.png\nframe a 1 1 #000000\nframe a 2 2 #000000\n", "m.txt:3: frame \"a\" twice in one sheet"},
+        {"voice a.ogg\n", "m.txt:1: expected: voice PATH WORDS"},
+        {"voice a.flac hi\n", "m.txt:1: sound must be .ogg, .wav or .mp3"},
+        {"tone a.ogg 5 100\n", "m.txt:1: bad frequency \"5\""},
+        {"tone a.ogg 440 100 extra\n", "m.txt:1: expected: tone PATH HZ MS"},
+        {"picture a.png\n", "m.txt:1: unknown line kind \"picture\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Asset> assets;
+        std::string error;
+        EXPECT_FALSE(parseManifest(c.text, "m.txt", assets, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// Reads the texture rectangles back out of the plist text: name -> (rect as covered in the texture, rotated).
+std::map<std::string, std::pair<Rect, bool>> plistFrames(const std::string& plist) {
+    std::map<std::string, std::pair<Rect, bool>> frames;
+    std::regex entry(
+        R"(<key>([^<]+)</key>\s*<dict>\s*<key>frame</key>\s*<string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}</string>)"
+        R"(\s*<key>offset</key>\s*<string>\{0,0\}</string>\s*<key>rotated</key>\s*<(true|false)/>)");
+    for (std::sregex_iterator it(plist.begin(), plist.end(), entry), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        bool rotated = m[6] == "true";
+        int w = std::stoi(m[4]), h = std::stoi(m[5]);
+        frames[m[1]] = {{std::stoi(m[2]), std::stoi(m[3]), rotated ? h : w, rotated ? w : h}, rotated};
+    }
+    return frames;
+}
+
+TEST(SheetPacker, FramesFitApartAndTallOnesAreTurned) {
+    std::vector<Frame> frames;
+    for (int i = 0; i < 40; ++i)
+        frames.push_back({"f" + std::to_string(i) + ".png", 10 + (i * 37) % 90, 10 + (i * 53) % 70, {}, ""});
+    PackedSheet sheet;
+    ASSERT_TRUE(packSheet(frames, sheet));
+    EXPECT_EQ(sheet.width & (sheet.width - 1), 0);
+    EXPECT_EQ(sheet.height & (sheet.height - 1), 0);
+
+    std::string plist = sheetPlist(sheet, "sheet.png");
+    EXPECT_NE(plist.find("<key>textureFileName</key>\n        <string>sheet.png</string>"), std::string::npos);
+    EXPECT_NE(plist.find("<key>size</key>\n        <string>{" + std::to_string(sheet.width) + "," +
+                         std::to_string(sheet.height) + "}</string>"),
+              std::string::npos);
+    auto packed = plistFrames(plist);
+    ASSERT_EQ(packed.size(), frames.size());
+    for (const Frame& f : frames) {
+        const auto& [r, rotated] = packed.at(f.name);
+        EXPECT_EQ(rotated, f.height > f.width) << f.name;
+        EXPECT_LE(r.x + r.w, sheet.width);
+        EXPECT_LE(r.y + r.h, sheet.height);
+        for (const auto& [otherName, other] : packed) {
+            if (otherName == f.name) continue;
+            const Rect& o = other.first;
+            bool apart = r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+            EXPECT_TRUE(apart) << f.name << " overlaps " << otherName;
+        }
+    }
+}
+
+TEST(SheetPacker, TurnedFrameKeepsItsTopOnTheRight) {
+    std::string error;
+    auto font = LabelFont::open(LM_LABEL_FONT, error);
+    ASSERT_TRUE(font) << error;
+    // A tall frame: its top half red, bottom half blue (drawn by hand, not through the shape drawer).
+    Canvas tall(4, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* p = tall.at(x, y);
+            p[0] = y < 4 ? 255 : 0;
+            p[2] = y < 4 ? 0 : 255;
+            p[3] = 255;
+        }
+    Canvas texture(8, 4);
+    texture.paste(tall, 0, 0, true);
+    EXPECT_EQ(texture.at(7, 0)[0], 255); // top-left of the frame lands top-right
+    EXPECT_EQ(texture.at(0, 3)[2], 255); // bottom-right lands bottom-left
+    EXPECT_EQ(texture.at(5, 1)[0], 255);
+    EXPECT_EQ(texture.at(2, 1)[2], 255);
+}
+
+TEST(SheetPacker, TooLargeForOneTextureFails) {
+    std::vector<Frame> frames(5, Frame{"big.png", 4000, 4000, {}, ""});
+    PackedSheet sheet;
+    EXPECT_FALSE(packSheet(frames, sheet));
+}
+
+} // namespace
