@@ -1,0 +1,118 @@
+#include "framework/resource/LMValueObject.h"
+
+#include "engine/base/Geometry.h"
+#include "framework/resource/LMValueBase.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace lorimat {
+
+std::map<std::string, LMValueObject::Creator> LMValueObject::createMap;
+std::map<std::string, LMValueObject::ArrayCreator> LMValueObject::createArrayMap;
+
+LMValueObject::~LMValueObject() = default;
+
+namespace {
+
+// Backslash-n becomes a newline, then backslash-t one space.
+std::string parseString(const std::string& text) {
+    if (text.find('\\') == std::string::npos) return text;
+    std::string withNewlines;
+    withNewlines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            withNewlines += '\n';
+            ++i;
+        } else {
+            withNewlines += text[i];
+        }
+    }
+    std::string out;
+    out.reserve(withNewlines.size());
+    for (size_t i = 0; i < withNewlines.size(); ++i) {
+        if (withNewlines[i] == '\\' && i + 1 < withNewlines.size() && withNewlines[i + 1] == 't') {
+            out += ' ';
+            ++i;
+        } else {
+            out += withNewlines[i];
+        }
+    }
+    return out;
+}
+
+int parseInt(const std::string& text) {
+    return std::atoi(text.c_str());
+}
+float parseFloat(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+bool parseBool(const std::string& text) {
+    return text == "true";
+}
+
+// Splits at commas as strtok does (empty pieces skipped) and reads up to count floats; missing pieces stay 0.
+void parseFloats(const std::string& text, float* out, int count) {
+    const char* p = text.c_str();
+    for (int i = 0; i < count; ++i) {
+        while (*p == ',')
+            ++p;
+        if (!*p) {
+            out[i] = 0;
+            continue;
+        }
+        out[i] = static_cast<float>(std::strtod(p, nullptr));
+        while (*p && *p != ',')
+            ++p;
+    }
+}
+
+engine::Point parsePoint(const std::string& text) {
+    float v[2];
+    parseFloats(text, v, 2);
+    return {v[0], v[1]};
+}
+engine::Size parseSize(const std::string& text) {
+    float v[2];
+    parseFloats(text, v, 2);
+    return {v[0], v[1]};
+}
+engine::Rect parseRect(const std::string& text) {
+    float v[4];
+    parseFloats(text, v, 4);
+    return {v[0], v[1], v[2], v[3]};
+}
+std::string keepString(const std::string& text) {
+    return text;
+}
+
+template <class T, T (*Parse)(const std::string&)> LMValueObject* createSingle(const std::string& text) {
+    return new LMValueBase<T>(Parse(text));
+}
+
+template <class T, T (*Parse)(const std::string&)> LMValueObject* createArray(const std::vector<std::string>& texts) {
+    std::vector<T> values;
+    values.reserve(texts.size());
+    for (const std::string& text : texts)
+        values.push_back(Parse(text));
+    return new LMValueBase<T>(std::move(values));
+}
+
+} // namespace
+
+void LMValueObject::init() {
+    registerType("string", &createSingle<std::string, parseString>, &createArray<std::string, keepString>);
+    registerType("int", &createSingle<int, parseInt>, &createArray<int, parseInt>);
+    registerType("float", &createSingle<float, parseFloat>, &createArray<float, parseFloat>);
+    registerType("point", &createSingle<engine::Point, parsePoint>, &createArray<engine::Point, parsePoint>);
+    registerType("size", &createSingle<engine::Size, parseSize>, &createArray<engine::Size, parseSize>);
+    registerType("rect", &createSingle<engine::Rect, parseRect>, &createArray<engine::Rect, parseRect>);
+    registerType("bool", &createSingle<bool, parseBool>, &createArray<bool, parseBool>);
+}
+
+void LMValueObject::registerType(const std::string& type, Creator creator, ArrayCreator arrayCreator) {
+    createMap[type] = creator;
+    if (arrayCreator) createArrayMap[type + "Array"] = arrayCreator;
+}
+
+} // namespace lorimat
