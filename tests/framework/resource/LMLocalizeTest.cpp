@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
-#include <minizip/zip.h>
 
 #include <cstring>
 #include <fstream>
@@ -124,19 +123,9 @@ TEST_F(LMLocalizeFiles, FontSoundFormatAndDefaultLangComeFromValues) {
     LMLocalize::SoundSuffix = saved;
 }
 
-// Zip archives written with minizip for the tests.
 std::string writeZip(const lmtest::AssetTree& tree, const std::string& name,
                      const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string path = tree.path(name);
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [entry, content] : entries) {
-        zipOpenNewFileInZip(zip, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                            Z_DEFAULT_COMPRESSION);
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return path;
+    return tree.writeZip(name, entries);
 }
 
 std::string readAll(const std::string& path) {

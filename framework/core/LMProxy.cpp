@@ -1,0 +1,7 @@
+#include "framework/core/LMProxy.h"
+
+namespace lorimat {
+
+LM_CLASS_DEFINE(LMProxy, LMObject)
+
+} // namespace lorimat

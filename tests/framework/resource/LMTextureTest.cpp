@@ -1,0 +1,167 @@
+#include "framework/resource/LMTexture.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+#include "framework/support/AssetTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lorimat::LMTexture;
+
+const char* const kSheet = "s/sheet.plist";
+const char* const kImage = "s/bg.png";
+
+class LMTextureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tree.writeSheet(std::string("res/") + kSheet, {{"a.png", 10, 10}, {"b.png", 20, 10}});
+        tree.writeSheet("res/s/other.plist", {{"c.png", 4, 4}});
+        tree.writeImage(std::string("res/") + kImage, 16, 8);
+        tree.install({"res/"});
+        LMTexture::getInstance()->destroy();
+        LMTexture::getInstance()->init();
+    }
+    void TearDown() override {
+        LMTexture::getInstance()->destroy();
+        engine::AutoreleasePool::getInstance()->drain();
+    }
+    static bool framesLoaded(const std::string& sheet) {
+        return engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet);
+    }
+    static bool textureCached(const std::string& image) {
+        return engine::TextureCache::getInstance()->getTextureForKey(image) != nullptr;
+    }
+    // One screen switch: release at exit, the new screen's preload, then the old screen's unload.
+    static void visit(const std::vector<std::string>& preload) {
+        LMTexture::releaseAtSceneExit();
+        for (const std::string& name : preload)
+            LMTexture::load(name, true);
+        LMTexture::unloadUnused();
+    }
+    lmtest::AssetTree tree;
+};
+
+TEST_F(LMTextureTest, PreloadIsReleasedAtTheNextSceneExit) {
+    visit({kSheet, kImage});
+    EXPECT_EQ(LMTexture::getLoadCount(kSheet), 1);
+    EXPECT_TRUE(framesLoaded(kSheet));
+    EXPECT_TRUE(textureCached(kImage));
+    ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("s/sheet.plist@b.png"), nullptr);
+
+    // The next screen shares the image only.
+    visit({kImage});
+    EXPECT_FALSE(LMTexture::isLoaded(kSheet));
+    EXPECT_FALSE(framesLoaded(kSheet));
+    EXPECT_EQ(LMTexture::getLoadCount(kImage), 1);
+    EXPECT_TRUE(textureCached(kImage));
+}
+
+TEST_F(LMTextureTest, AFileListedTwiceByOneScreenCountsOnce) {
+    for (int i = 0; i < 10; ++i) {
+        visit({kSheet, kImage, kSheet});
+        EXPECT_EQ(LMTexture::getLoadCount(kSheet), 1);
+    }
+    visit({});
+    EXPECT_FALSE(LMTexture::isLoaded(kSheet));
+    EXPECT_FALSE(framesLoaded(kSheet));
+}
+
+TEST_F(LMTextureTest, LoadsWithoutReleaseAtExitStay) {
+    LMTexture::load(kImage, false);
+    visit({});
+    visit({});
+    EXPECT_EQ(LMTexture::getLoadCount(kImage), 1);
+    LMTexture::unload(kImage, false);
+    EXPECT_FALSE(LMTexture::isLoaded(kImage));
+    EXPECT_FALSE(textureCached(kImage));
+}
+
+TEST_F(LMTextureTest, UnloadCountsDownOrForces) {
+    LMTexture::load(kSheet, false);
+    LMTexture::releaseAtSceneExit();
+    LMTexture::load(kSheet, true);
+    EXPECT_EQ(LMTexture::getLoadCount(kSheet), 2);
+    LMTexture::unload(kSheet, false);
+    EXPECT_EQ(LMTexture::getLoadCount(kSheet), 1);
+    LMTexture::load(kSheet, true);
+    LMTexture::unload(kSheet, true);
+    EXPECT_FALSE(LMTexture::isLoaded(kSheet));
+    EXPECT_FALSE(framesLoaded(kSheet));
+    LMTexture::unload("never/loaded.png", true);
+    EXPECT_FALSE(LMTexture::load("missing.png", true));
+    EXPECT_FALSE(LMTexture::isLoaded("missing.png"));
+}
+
+TEST_F(LMTextureTest, SpritesLoadOnDemandAndKeepTheirOwnUse) {
+    ASSERT_TRUE(LMTexture::retainFrameSource("s/sheet.plist@a.png"));
+    ASSERT_TRUE(LMTexture::retainFrameSource("s/sheet.plist@b.png"));
+    EXPECT_EQ(LMTexture::getUseCount(kSheet), 2);
+    EXPECT_EQ(LMTexture::getLoadCount(kSheet), 0);
+    EXPECT_TRUE(framesLoaded(kSheet));
+    LMTexture::unloadUnused();
+    EXPECT_TRUE(framesLoaded(kSheet));
+    LMTexture::releaseFrameSource("s/sheet.plist@a.png");
+    EXPECT_TRUE(framesLoaded(kSheet));
+    LMTexture::releaseFrameSource("s/sheet.plist@b.png");
+    EXPECT_FALSE(framesLoaded(kSheet));
+    EXPECT_FALSE(LMTexture::isLoaded(kSheet));
+    EXPECT_FALSE(LMTexture::retainFrameSource("s/none.plist@x.png"));
+}
+
+TEST_F(LMTextureTest, AScreenUnloadDoesNotPullASheetFromAnotherScreensSprite) {
+    visit({kSheet});
+    // Screen B's sprite shows a frame of the sheet screen A loaded.
+    LMTexture::retainFrameSource("s/sheet.plist@a.png");
+    visit({});
+    EXPECT_TRUE(framesLoaded(kSheet));
+    LMTexture::unload(kSheet, true);
+    EXPECT_TRUE(framesLoaded(kSheet));
+    LMTexture::releaseFrameSource("s/sheet.plist@a.png");
+    EXPECT_FALSE(framesLoaded(kSheet));
+}
+
+TEST_F(LMTextureTest, FramesByIdAndImagePath) {
+    EXPECT_EQ(LMTexture::getNameFromID("s/sheet.plist@a.png"), kSheet);
+    EXPECT_EQ(LMTexture::getFrameNameFromID("s/sheet.plist@a.png"), "a.png");
+    EXPECT_EQ(LMTexture::getNameFromID(kImage), kImage);
+
+    EXPECT_EQ(LMTexture::getAnimFrame("s/sheet.plist@a.png"), nullptr);
+    LMTexture::load(kSheet, true);
+    engine::SpriteFrame* frame = LMTexture::getAnimFrame("s/sheet.plist@b.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRectInPixels().size, engine::Size(20, 10));
+
+    // A frame the loaded sheet lacks force-unloads the sheet.
+    EXPECT_EQ(LMTexture::getAnimFrame("s/sheet.plist@zzz.png"), nullptr);
+    EXPECT_FALSE(LMTexture::isLoaded(kSheet));
+
+    EXPECT_EQ(LMTexture::getAnimFrame(kImage), nullptr);
+    LMTexture::load(kImage, true);
+    frame = LMTexture::getAnimFrame(kImage);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getRectInPixels().size, engine::Size(16, 8));
+    EXPECT_EQ(LMTexture::getAnimFrame(kImage), frame);
+    LMTexture::unload(kImage, true);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kImage), nullptr);
+}
+
+TEST_F(LMTextureTest, ImagesFromAZipArchive) {
+    const std::string png = tree.read(std::string("res/") + kImage);
+    const std::string zip = tree.writeZip("dl/anim.zip", {{"frame1.png", png}, {"broken.png", "not a png"}});
+    EXPECT_EQ(LMTexture::loadFromZip(zip, {"frame1.png", "broken.png", "absent.png"}), 1);
+    EXPECT_TRUE(LMTexture::isLoaded("frame1.png"));
+    EXPECT_NE(LMTexture::getAnimFrame("frame1.png"), nullptr);
+    LMTexture::unload("frame1.png", true);
+    EXPECT_FALSE(textureCached("frame1.png"));
+
+    EXPECT_TRUE(LMTexture::isImageVaild(tree.path(std::string("res/") + kImage)));
+    tree.write("dl/cut.png", png.substr(0, png.size() / 2));
+    EXPECT_FALSE(LMTexture::isImageVaild(tree.path("dl/cut.png")));
+    EXPECT_FALSE(LMTexture::isImageVaild(tree.path("dl/none.png")));
+}
+
+} // namespace
