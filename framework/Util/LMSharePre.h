@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace lorimat {
+
+/// Typed user defaults over the engine's store; every value is kept as text. Every set flushes the store at once.
+/// Safe from any thread: each get or set is one call of the store, under its lock; nothing is kept here.
+class LMSharePre {
+public:
+    /// "" when missing.
+    static std::string getString(const std::string& key);
+    static void setString(const std::string& key, const std::string& value);
+    /// Leading decimal integer of the text; 0 when missing.
+    static int getInt(const std::string& key);
+    static void setInt(const std::string& key, int value);
+    /// True only for the text "true".
+    static bool getBool(const std::string& key);
+    static void setBool(const std::string& key, bool value);
+    static float getFloat(const std::string& key);
+    static void setFloat(const std::string& key, float value);
+    static double getDouble(const std::string& key);
+    static void setDouble(const std::string& key, double value);
+};
+
+} // namespace lorimat
