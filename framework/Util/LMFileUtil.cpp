@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/Util/LMStringUtil.h"
+#include "framework/jni/LMJavaSide.h"
+#include "framework/resource/LMLocalize.h"
 
 #include <algorithm>
 #include <atomic>
@@ -74,6 +76,35 @@ void quickSort(std::vector<long>& t, std::vector<std::string>& paths, int left, 
 
 std::string LMFileUtil::pathFilter(const std::string& path) {
     return LMStringUtil::replace(LMStringUtil::replace(path, "\\", "/"), "//", "/");
+}
+
+std::string LMFileUtil::getWriteablePath(bool useSdCard) {
+    std::string path;
+    // The Java side answers a copy, so this is safe off the engine thread too.
+    if (useSdCard) path = LMJavaSide::current()->getSDCardPath();
+    if (path.empty()) path = engine::FileUtils::getInstance()->getWritablePath();
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool LMFileUtil::checkSDCARD() {
+    return !LMJavaSide::current()->getSDCardPath().empty();
+}
+
+std::string LMFileUtil::getSDCardPath() {
+    return LMLocalize::SDCardPath;
+}
+
+std::string LMFileUtil::getAppDataPath() {
+    return LMLocalize::AppDataPath;
+}
+
+std::string LMFileUtil::getFullPathInSDCard(const std::string& name) {
+    return LMLocalize::SDCardPath + name;
+}
+
+std::string LMFileUtil::getFullPathInData(const std::string& name) {
+    return LMLocalize::AppDataPath + name;
 }
 
 bool LMFileUtil::isExistInRes(const std::string& path) {

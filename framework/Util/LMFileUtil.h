@@ -15,6 +15,18 @@ public:
     /// "\\" to "/", then "//" to "/", one pass each.
     static std::string pathFilter(const std::string& path);
 
+    /// useSdCard: the Java side's SD-card folder, or the engine's writable folder when it reports none;
+    /// otherwise the engine's writable folder. Ends with "/".
+    static std::string getWriteablePath(bool useSdCard);
+    /// True when the Java side reports an SD-card folder.
+    static bool checkSDCARD();
+    /// Copies of LMLocalize::SDCardPath and LMLocalize::AppDataPath.
+    static std::string getSDCardPath();
+    static std::string getAppDataPath();
+    /// The root followed directly by name.
+    static std::string getFullPathInSDCard(const std::string& name);
+    static std::string getFullPathInData(const std::string& name);
+
     static bool isExistInRes(const std::string& path);
     /// True for a file or folder on disk that can be opened for reading.
     static bool isExist(const std::string& path);

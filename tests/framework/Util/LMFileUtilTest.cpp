@@ -1,6 +1,9 @@
 #include "framework/Util/LMFileUtil.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "framework/jni/LMDesktopJavaSide.h"
+#include "framework/resource/LMLocalize.h"
 #include "framework/support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +267,64 @@ TEST(LMFileUtilTest, FoldersFromSeveralThreads) {
         thread.join();
     for (int t = 0; t < 6; ++t)
         EXPECT_EQ(LMFileUtil::getFileList(tree.path("shared/t" + std::to_string(t))).size(), 20u);
+}
+
+} // namespace
+
+namespace {
+
+class SdCardSide : public lorimat::LMDesktopJavaSide {
+public:
+    std::string sdCard;
+    std::string getSDCardPath() override { return sdCard; }
+};
+
+class LMFileUtilRootsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousWritable_ = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(tree_.path("data/"));
+        lorimat::LMJavaSide::setCurrent(&side_);
+    }
+    void TearDown() override {
+        lorimat::LMJavaSide::setCurrent(nullptr);
+        engine::FileUtils::getInstance()->setWritablePath(previousWritable_);
+    }
+    TempTree tree_;
+    SdCardSide side_;
+    std::string previousWritable_;
+};
+
+TEST_F(LMFileUtilRootsTest, WriteablePaths) {
+    struct Case {
+        std::string sdCard;
+        bool useSdCard;
+        std::string result;
+        bool hasCard;
+    } cases[] = {
+        {"/mnt/sdcard/app/", true, "/mnt/sdcard/app/", true},
+        {"/mnt/sdcard/app", true, "/mnt/sdcard/app/", true},
+        {"", true, tree_.path("data/"), false},
+        {"/mnt/sdcard/app/", false, tree_.path("data/"), true},
+        {"", false, tree_.path("data/"), false},
+    };
+    for (const auto& c : cases) {
+        side_.sdCard = c.sdCard;
+        EXPECT_EQ(LMFileUtil::getWriteablePath(c.useSdCard), c.result) << '"' << c.sdCard << '"';
+        EXPECT_EQ(LMFileUtil::checkSDCARD(), c.hasCard) << '"' << c.sdCard << '"';
+    }
+}
+
+TEST(LMFileUtilTest, FullPathsJoinTheRootsDirectly) {
+    std::string sd = lorimat::LMLocalize::SDCardPath, data = lorimat::LMLocalize::AppDataPath;
+    lorimat::LMLocalize::SDCardPath = "/mnt/sdcard/app/";
+    lorimat::LMLocalize::AppDataPath = "/data/app/";
+    EXPECT_EQ(LMFileUtil::getSDCardPath(), "/mnt/sdcard/app/");
+    EXPECT_EQ(LMFileUtil::getAppDataPath(), "/data/app/");
+    EXPECT_EQ(LMFileUtil::getFullPathInSDCard("box/en/ad.png"), "/mnt/sdcard/app/box/en/ad.png");
+    EXPECT_EQ(LMFileUtil::getFullPathInData("apps201210.sqlite"), "/data/app/apps201210.sqlite");
+    lorimat::LMLocalize::SDCardPath = sd;
+    lorimat::LMLocalize::AppDataPath = data;
 }
 
 } // namespace
