@@ -46,8 +46,7 @@ struct Rect {
     }
     /// Rectangles that only touch at an edge do not intersect.
     bool intersectsRect(const Rect& r) const {
-        return getMaxX() > r.getMinX() && r.getMaxX() > getMinX() && getMaxY() > r.getMinY() &&
-               r.getMaxY() > getMinY();
+        return getMaxX() > r.getMinX() && r.getMaxX() > getMinX() && getMaxY() > r.getMinY() && r.getMaxY() > getMinY();
     }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };

@@ -1,6 +1,6 @@
+#include "engine/base/Ref.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +32,16 @@ TEST(Ref, ReleaseFromManyThreadsDeletesOnce) {
     int deaths = 0;
     auto* object = new Tracked(&deaths);
     constexpr int threads = 8, perThread = 1000;
-    for (int i = 0; i < threads * perThread; ++i) object->retain();
+    for (int i = 0; i < threads * perThread; ++i)
+        object->retain();
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([object] {
-            for (int i = 0; i < perThread; ++i) object->release();
+            for (int i = 0; i < perThread; ++i)
+                object->release();
         });
-    for (auto& worker : workers) worker.join();
+    for (auto& worker : workers)
+        worker.join();
     EXPECT_EQ(deaths, 0);
     object->release();
     EXPECT_EQ(deaths, 1);

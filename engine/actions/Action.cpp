@@ -1,0 +1,71 @@
+#include "engine/actions/Action.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+namespace {
+constexpr double kTimeTolerance = 1e-6;
+
+std::string className(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : type.name();
+    std::free(name);
+    return result;
+}
+} // namespace
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    originalTarget_ = target;
+}
+
+void Action::stop() {
+    target_ = nullptr;
+}
+
+FiniteTimeAction* FiniteTimeAction::reverse() const {
+    log("ACTION: %s has no reverse", className(typeid(*this)).c_str());
+    return nullptr;
+}
+
+ActionInterval* ActionInterval::reverse() const {
+    log("ACTION: %s has no reverse", className(typeid(*this)).c_str());
+    return nullptr;
+}
+
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeTolerance >= duration_;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    elapsed_ = 0;
+}
+
+void ActionInterval::step(float dt) {
+    elapsed_ += dt;
+    if (isDone()) {
+        update(1);
+    } else {
+        update(static_cast<float>(elapsed_ / duration_));
+    }
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    FiniteTimeAction::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float dt) {
+    done_ = true;
+    update(1);
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// Something that changes a node over time. create() functions return autoreleased actions; copy() and
+/// reverse() return new autoreleased actions. An action runs on one node at a time.
+///
+/// An action that finishes gets update(1) (so it ends exactly at its target value), then stop(). An action
+/// stopped early (stopAction, stopAllActions, cleanup) leaves the node as it is and gets no stop().
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    /// A new autoreleased action like this one, not running.
+    virtual Action* copy() const = 0;
+    virtual bool isDone() const { return true; }
+    /// Called by the action manager when the action starts on the node; records the start values.
+    virtual void startWithTarget(Node* target);
+    virtual void stop();
+    /// Advances by `dt` seconds.
+    virtual void step(float dt) {}
+    /// Sets the state at time fraction t (0 to 1; eases may pass values outside).
+    virtual void update(float t) {}
+
+    /// Not retained by the action; the action manager retains it while the action runs.
+    Node* getTarget() const { return target_; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+
+private:
+    friend class ActionManager;
+    int tag_ = kInvalidTag;
+    unsigned long firstPass_ = 0;
+    bool running_ = false;
+};
+
+/// An action with a duration in seconds.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float seconds) { duration_ = seconds; }
+    FiniteTimeAction* copy() const override = 0;
+    /// The action played backwards, autoreleased; null (with one log line) for actions that have none.
+    virtual FiniteTimeAction* reverse() const;
+
+protected:
+    float duration_ = 0;
+};
+
+/// An action spread over its duration. Done when the time stepped reaches the duration (within a microsecond);
+/// a duration of 0 is done at its first step.
+class ActionInterval : public FiniteTimeAction {
+public:
+    ActionInterval* copy() const override = 0;
+    ActionInterval* reverse() const override;
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    /// Seconds stepped since the start.
+    double getElapsed() const { return elapsed_; }
+
+protected:
+    explicit ActionInterval(float duration) { duration_ = duration; }
+    double elapsed_ = 0;
+};
+
+/// An action that happens at once, at its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    ActionInstant* copy() const override = 0;
+    ActionInstant* reverse() const override { return copy(); }
+    bool isDone() const override { return done_; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+
+private:
+    bool done_ = false;
+};
+
+/// Start-up helper for create(): autoreleases the new action.
+template <class T> T* autoreleased(T* action) {
+    action->autorelease();
+    return action;
+}
+
+} // namespace engine

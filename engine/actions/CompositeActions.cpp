@@ -1,0 +1,301 @@
+#include "engine/actions/CompositeActions.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> result;
+    for (FiniteTimeAction* action : actions)
+        if (action) result.push_back(action);
+    return result;
+}
+
+std::vector<FiniteTimeAction*> fromArray(const Array* array) {
+    std::vector<FiniteTimeAction*> result;
+    if (!array) return result;
+    for (Ref* object : *array) {
+        auto* action = dynamic_cast<FiniteTimeAction*>(object);
+        assert(action && "array element is no finite-time action");
+        if (action) result.push_back(action);
+    }
+    return result;
+}
+
+std::vector<FiniteTimeAction*> copies(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> result;
+    for (FiniteTimeAction* action : actions)
+        result.push_back(action->copy());
+    return result;
+}
+
+// Reversed copies; empty when one of them has no reverse.
+std::vector<FiniteTimeAction*> reverses(const std::vector<FiniteTimeAction*>& actions) {
+    std::vector<FiniteTimeAction*> result;
+    for (FiniteTimeAction* action : actions) {
+        FiniteTimeAction* reversed = action->reverse();
+        if (!reversed) return {};
+        result.push_back(reversed);
+    }
+    return result;
+}
+
+} // namespace
+
+DelayTime* DelayTime::create(float duration) {
+    return autoreleased(new DelayTime(duration));
+}
+
+// Sequence
+
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+    double end = 0;
+    for (FiniteTimeAction* action : actions_) {
+        action->retain();
+        end += action->getDuration();
+        ends_.push_back(end);
+    }
+    duration_ = static_cast<float>(end);
+}
+
+Sequence::~Sequence() {
+    for (FiniteTimeAction* action : actions_)
+        action->release();
+}
+
+Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
+    return autoreleased(new Sequence(withoutNulls(actions)));
+}
+
+Sequence* Sequence::createWithArray(const Array* actions) {
+    return createWithVector(fromArray(actions));
+}
+
+Sequence* Sequence::copy() const {
+    return createWithVector(copies(actions_));
+}
+
+Sequence* Sequence::reverse() const {
+    std::vector<FiniteTimeAction*> reversed = reverses(actions_);
+    if (reversed.size() != actions_.size()) {
+        log("ACTION: Sequence has no reverse (an action in it has none)");
+        return nullptr;
+    }
+    std::reverse(reversed.begin(), reversed.end());
+    return createWithVector(reversed);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = -1;
+}
+
+void Sequence::stop() {
+    if (current_ >= 0 && current_ < static_cast<long>(actions_.size())) actions_[current_]->stop();
+    current_ = -1;
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t) {
+    const long count = static_cast<long>(actions_.size());
+    if (count == 0) return;
+    double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
+    // Back in time (an ease that overshoots and returns): restart the action that holds the new time.
+    if (current_ >= 0 && current_ < count && now < startOf(static_cast<size_t>(current_))) {
+        actions_[current_]->stop();
+        while (current_ > 0 && now < startOf(static_cast<size_t>(current_)))
+            --current_;
+        actions_[current_]->startWithTarget(target_);
+    }
+    if (current_ < 0) {
+        current_ = 0;
+        actions_[0]->startWithTarget(target_);
+    }
+    while (current_ < count && now >= ends_[current_]) {
+        FiniteTimeAction* action = actions_[current_];
+        action->update(1);
+        action->stop();
+        ++current_;
+        if (current_ < count) actions_[current_]->startWithTarget(target_);
+    }
+    if (current_ < count) {
+        FiniteTimeAction* action = actions_[current_];
+        double duration = action->getDuration();
+        double local = duration > 0 ? (now - startOf(static_cast<size_t>(current_))) / duration : 1;
+        action->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
+    }
+}
+
+// Spawn
+
+Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+    for (FiniteTimeAction* action : actions_) {
+        action->retain();
+        duration_ = std::max(duration_, action->getDuration());
+    }
+    finished_.assign(actions_.size(), false);
+}
+
+Spawn::~Spawn() {
+    for (FiniteTimeAction* action : actions_)
+        action->release();
+}
+
+Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
+    return autoreleased(new Spawn(withoutNulls(actions)));
+}
+
+Spawn* Spawn::createWithArray(const Array* actions) {
+    return createWithVector(fromArray(actions));
+}
+
+Spawn* Spawn::copy() const {
+    return createWithVector(copies(actions_));
+}
+
+Spawn* Spawn::reverse() const {
+    std::vector<FiniteTimeAction*> reversed = reverses(actions_);
+    if (reversed.size() != actions_.size()) {
+        log("ACTION: Spawn has no reverse (an action in it has none)");
+        return nullptr;
+    }
+    return createWithVector(reversed);
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    finished_.assign(actions_.size(), false);
+    for (FiniteTimeAction* action : actions_)
+        action->startWithTarget(target);
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->stop();
+    finished_.assign(actions_.size(), true);
+    ActionInterval::stop();
+}
+
+void Spawn::update(float t) {
+    double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        FiniteTimeAction* action = actions_[i];
+        double duration = action->getDuration();
+        double local = duration > 0 ? now / duration : 1;
+        if (local >= 1) {
+            action->update(1);
+            action->stop();
+            finished_[i] = true;
+        } else {
+            action->update(static_cast<float>(std::max(local, 0.0)));
+        }
+    }
+}
+
+// Repeat
+
+Repeat::Repeat(FiniteTimeAction* action, unsigned times)
+    : ActionInterval(action->getDuration() * static_cast<float>(times)), inner_(action), times_(times) {
+    inner_->retain();
+}
+
+Repeat::~Repeat() {
+    inner_->release();
+}
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
+    assert(action && "Repeat of null");
+    if (!action) return nullptr;
+    return autoreleased(new Repeat(action, times));
+}
+
+Repeat* Repeat::copy() const {
+    return create(inner_->copy(), times_);
+}
+
+Repeat* Repeat::reverse() const {
+    FiniteTimeAction* reversed = inner_->reverse();
+    return reversed ? create(reversed, times_) : nullptr;
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    finished_ = 0;
+    if (times_ > 0) inner_->startWithTarget(target);
+}
+
+void Repeat::stop() {
+    if (finished_ < times_) inner_->stop();
+    finished_ = times_;
+    ActionInterval::stop();
+}
+
+void Repeat::update(float t) {
+    if (finished_ >= times_) return;
+    double position = t >= 1 ? static_cast<double>(times_) : static_cast<double>(t) * times_;
+    while (finished_ < times_ && position >= finished_ + 1.0) {
+        inner_->update(1);
+        inner_->stop();
+        ++finished_;
+        if (finished_ < times_) inner_->startWithTarget(target_);
+    }
+    if (finished_ < times_) inner_->update(static_cast<float>(std::max(position - finished_, 0.0)));
+}
+
+// RepeatForever
+
+RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
+    inner_->retain();
+}
+
+RepeatForever::~RepeatForever() {
+    inner_->release();
+}
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    assert(action && "RepeatForever of null");
+    if (!action) return nullptr;
+    return autoreleased(new RepeatForever(action));
+}
+
+RepeatForever* RepeatForever::copy() const {
+    return create(inner_->copy());
+}
+
+RepeatForever* RepeatForever::reverse() const {
+    ActionInterval* reversed = inner_->reverse();
+    return reversed ? create(reversed) : nullptr;
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    inner_->step(dt);
+    // A long frame may finish several rounds; a round of no duration runs once a frame.
+    for (int rounds = 0; inner_->isDone() && rounds < 1000; ++rounds) {
+        double left = inner_->getElapsed() - inner_->getDuration();
+        inner_->stop();
+        inner_->startWithTarget(target_);
+        if (inner_->getDuration() <= 0 || left <= 1e-6) break;
+        inner_->step(static_cast<float>(left));
+    }
+}
+
+} // namespace engine

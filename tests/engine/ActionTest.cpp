@@ -1,0 +1,278 @@
+#include "engine/Engine.h"
+#include "engine/support/EventLog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace engine;
+using engine_test::EventLog;
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        driver.advance();
+        node = Node::create();
+        scene->addChild(node);
+    }
+    HeadlessDriver driver{Size(1024, 768)};
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+struct Sample {
+    unsigned frame; // frames after runAction
+    float x, y;
+};
+
+struct PositionCase {
+    const char* name;
+    std::function<Action*()> make;
+    std::vector<Sample> samples;
+};
+
+// Positions at chosen times, 60 frames a second, the node starting at (0, 0).
+TEST_F(ActionTest, PositionsAtChosenTimes) {
+    const std::vector<PositionCase> cases = {
+        {"MoveTo",
+         [] { return MoveTo::create(1, Point(60, 30)); },
+         {{0, 0, 0}, {15, 15, 7.5f}, {60, 60, 30}, {90, 60, 30}}},
+        {"MoveBy", [] { return MoveBy::create(0.5f, Point(-30, 0)); }, {{15, -15, 0}, {30, -30, 0}}},
+        {"zero duration", [] { return MoveTo::create(0, Point(5, 6)); }, {{0, 0, 0}, {1, 5, 6}}},
+        {"Sequence",
+         [] { return Sequence::create(MoveBy::create(0.5f, Point(30, 0)), MoveBy::create(0.5f, Point(0, 30))); },
+         {{15, 15, 0}, {30, 30, 0}, {45, 30, 15}, {60, 30, 30}}},
+        {"Spawn",
+         [] { return Spawn::create(MoveBy::create(1, Point(60, 0)), MoveBy::create(0.5f, Point(0, 30))); },
+         {{15, 15, 15}, {30, 30, 30}, {60, 60, 30}}},
+        {"Repeat",
+         [] { return Repeat::create(MoveBy::create(0.25f, Point(15, 0)), 3); },
+         {{15, 15, 0}, {30, 30, 0}, {45, 45, 0}, {60, 45, 0}}},
+        {"JumpBy: up at mid-jump, down at the end",
+         [] { return JumpBy::create(1, Point(60, 0), 40, 2); },
+         {{15, 15, 40}, {30, 30, 0}, {45, 45, 40}, {60, 60, 0}}},
+        {"JumpTo", [] { return JumpTo::create(0.5f, Point(10, 20), 10, 1); }, {{30, 10, 20}}},
+        {"BezierTo",
+         [] {
+             return BezierTo::create(1, BezierConfig{{60, 0}, {0, 60}, {60, 60}});
+         },
+         {{30, 30, 45}, {60, 60, 0}}},
+        {"BezierBy reversed comes back",
+         [] {
+             auto* curve = BezierBy::create(0.5f, BezierConfig{{60, 0}, {0, 60}, {60, 60}});
+             return Sequence::create(curve, curve->reverse());
+         },
+         {{30, 60, 0}, {45, 30, 45}, {60, 0, 0}}},
+        {"EaseIn", [] { return EaseIn::create(MoveBy::create(1, Point(100, 0)), 2); }, {{30, 25, 0}, {60, 100, 0}}},
+        {"EaseOut", [] { return EaseOut::create(MoveBy::create(1, Point(100, 0)), 2); }, {{15, 50, 0}, {60, 100, 0}}},
+        {"EaseInOut",
+         [] { return EaseInOut::create(MoveBy::create(1, Point(100, 0)), 2); },
+         {{15, 12.5f, 0}, {30, 50, 0}, {45, 87.5f, 0}, {60, 100, 0}}},
+        {"EaseBackOut overshoots then settles",
+         [] { return EaseBackOut::create(MoveBy::create(1, Point(100, 0))); },
+         {{35, 110.0f, 0}, {60, 100, 0}}},
+        {"copy runs like the original",
+         [] {
+             auto* move = MoveBy::create(0.5f, Point(30, 0));
+             return Sequence::create(move, move->copy());
+         },
+         {{30, 30, 0}, {60, 60, 0}}},
+        {"reverse of a Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.5f, Point(30, 0)), MoveBy::create(0.5f, Point(0, 30)))->reverse();
+         },
+         {{30, 0, -30}, {60, -30, -30}}},
+        {"RepeatForever carries the time over",
+         [] { return RepeatForever::create(MoveBy::create(0.1f, Point(6, 0))); },
+         {{6, 6, 0}, {60, 60, 0}}},
+    };
+    for (const PositionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->stopAllActions();
+        node->setPosition(Point(0, 0));
+        node->runAction(c.make());
+        unsigned frame = 0;
+        for (const Sample& sample : c.samples) {
+            driver.advance(sample.frame - frame);
+            frame = sample.frame;
+            EXPECT_NEAR(node->getPositionX(), sample.x, 0.02) << "frame " << frame;
+            EXPECT_NEAR(node->getPositionY(), sample.y, 0.02) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(ActionTest, EndsExactlyAtTargetValues) {
+    node->setPosition(Point(0.1f, 0.3f));
+    node->setRotation(350);
+    node->setScale(0.3f);
+    node->setOpacity(7);
+    node->runAction(MoveTo::create(0.7f, Point(123.456f, -78.9f)));
+    node->runAction(ScaleTo::create(0.7f, 1.37f));
+    node->runAction(RotateTo::create(0.7f, 10));
+    node->runAction(FadeTo::create(0.7f, 201));
+    node->runAction(TintTo::create(0.7f, 1, 2, 3));
+    driver.advance(42);
+    EXPECT_EQ(node->getPosition(), Point(123.456f, -78.9f));
+    EXPECT_EQ(node->getScaleX(), 1.37f);
+    EXPECT_EQ(node->getRotation(), 10.f);
+    EXPECT_EQ(node->getOpacity(), 201);
+    EXPECT_EQ(node->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RotateToTakesTheShortWay) {
+    node->setRotation(350);
+    node->runAction(RotateTo::create(1, 10));
+    driver.advance(30);
+    EXPECT_NEAR(node->getRotation(), 360, 1e-3);
+}
+
+TEST_F(ActionTest, TwoActionsOfOneKindBothRun) {
+    node->runAction(MoveBy::create(1, Point(60, 0)));
+    node->runAction(MoveBy::create(1, Point(0, 60)));
+    node->runAction(RotateBy::create(1, 30));
+    node->runAction(RotateBy::create(1, 60));
+    EXPECT_EQ(node->numberOfRunningActions(), 4u);
+    driver.advance(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 30, 1e-3);
+    EXPECT_NEAR(node->getRotation(), 45, 1e-3);
+    driver.advance(30);
+    EXPECT_EQ(node->getPosition(), Point(60, 60));
+    EXPECT_NEAR(node->getRotation(), 90, 1e-4);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+class Receiver : public Node {
+public:
+    static Receiver* create(EventLog* log) {
+        auto* r = new Receiver;
+        r->log = log;
+        return static_cast<Receiver*>(r->autorelease());
+    }
+    void done() { log->add("done"); }
+    void doneWith(Node* n) { log->add(n == getParent() ? "node" : "other node"); }
+    void doneObject(Ref* o) { log->add(o == this ? "object" : "other object"); }
+    static void staticDone() { staticCalls += 1; }
+    EventLog* log = nullptr;
+    static int staticCalls;
+};
+int Receiver::staticCalls = 0;
+
+TEST_F(ActionTest, CallbacksRunOnceEachInOrder) {
+    EventLog log;
+    Receiver* receiver = Receiver::create(&log);
+    scene->addChild(receiver);
+    Receiver::staticCalls = 0;
+    node->runAction(Sequence::create(
+        CallFunc::create(receiver, &Receiver::done), DelayTime::create(0.1f),
+        CallFuncN::create(receiver, &Receiver::doneWith), CallFuncO::create(receiver, &Receiver::doneObject, receiver),
+        CallFunc::create(&Receiver::staticDone), CallFunc::create([&log] { log.add("lambda"); })));
+    driver.advance(5);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"done"}));
+    driver.advance(60);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"done", "other node", "object", "lambda"}));
+    EXPECT_EQ(Receiver::staticCalls, 1);
+}
+
+TEST_F(ActionTest, ZeroDurationSequenceAndRepeatFireEveryCallback) {
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0, Point(1, 0)),
+                                                    CallFunc::create([&] { ++calls; })),
+                                   3));
+    driver.advance(1);
+    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(node->getPositionX(), 3);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ALongFrameFinishesEverySequencePart) {
+    std::vector<int> order;
+    node->runAction(Sequence::create(MoveBy::create(0.1f, Point(10, 0)), CallFunc::create([&] { order.push_back(1); }),
+                                     MoveBy::create(0.1f, Point(0, 10)),
+                                     CallFunc::create([&] { order.push_back(2); })));
+    driver.setStep(1.0f);
+    driver.advance(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(node->getPosition(), Point(10, 10));
+}
+
+TEST_F(ActionTest, CallbackThatRemovesItsNodeIsSafe) {
+    Node* victim = Node::create();
+    scene->addChild(victim);
+    bool after = false;
+    victim->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->removeFromParent(true); }),
+                                       DelayTime::create(0.5f), CallFunc::create([&] { after = true; })));
+    victim->runAction(MoveBy::create(1, Point(1, 1)));
+    driver.advance(2);
+    EXPECT_FALSE(after) << "cleanup stopped the rest of the sequence";
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(ActionTest, StopAndTags) {
+    Action* move = node->runAction(MoveBy::create(1, Point(60, 0)));
+    move->setTag(5);
+    node->runAction(RotateBy::create(1, 60));
+    EXPECT_EQ(node->getActionByTag(5), move);
+    driver.advance(30);
+    node->stopActionByTag(5);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    driver.advance(30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3) << "a stopped action leaves the node as it is";
+    Director::getInstance()->getActionManager()->removeAllActions();
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, InstantVisibilityAndBlinkRestoresIt) {
+    node->runAction(Sequence::create(Hide::create(), DelayTime::create(0.1f), Show::create()));
+    driver.advance(1);
+    EXPECT_FALSE(node->isVisible());
+    driver.advance(6);
+    EXPECT_TRUE(node->isVisible());
+
+    node->runAction(Blink::create(1, 2));
+    driver.advance(7); // first quarter: hidden
+    EXPECT_FALSE(node->isVisible());
+    driver.advance(15);
+    EXPECT_TRUE(node->isVisible());
+    driver.advance(38);
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, FadeInAndOutSpanTheWholeRange) {
+    node->setOpacity(100);
+    node->runAction(FadeIn::create(1));
+    driver.advance(1);
+    EXPECT_LE(node->getOpacity(), 5);
+    driver.advance(59);
+    EXPECT_EQ(node->getOpacity(), 255);
+    node->runAction(FadeOut::create(1)->reverse()->reverse());
+    driver.advance(30);
+    EXPECT_NEAR(node->getOpacity(), 128, 1);
+    driver.advance(30);
+    EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, ToActionsHaveNoReverse) {
+    engine::LogCapture capture;
+    EXPECT_EQ(MoveTo::create(1, Point())->reverse(), nullptr);
+    EXPECT_EQ(Sequence::create(MoveBy::create(1, Point()), ScaleTo::create(1, 2))->reverse(), nullptr);
+    EXPECT_TRUE(capture.mentions("engine::MoveTo has no reverse"));
+    EXPECT_NE(ScaleBy::create(1, 2)->reverse(), nullptr);
+}
+
+TEST_F(ActionTest, ScaleByMultipliesAndReverses) {
+    node->setScale(2);
+    node->runAction(Sequence::create(ScaleBy::create(0.5f, 3), ScaleBy::create(0.5f, 3)->reverse()));
+    driver.advance(30);
+    EXPECT_FLOAT_EQ(node->getScale(), 6);
+    driver.advance(30);
+    EXPECT_FLOAT_EQ(node->getScale(), 2);
+}
+
+} // namespace
