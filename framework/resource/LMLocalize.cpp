@@ -1,7 +1,12 @@
 #include "framework/resource/LMLocalize.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "framework/Util/LMFileUtil.h"
+#include "framework/jni/LMDesktopJavaSide.h"
+#include "framework/jni/LMJniBridge.h"
+#include "framework/jni/LMSystemUtil.h"
 #include "framework/resource/LMValue.h"
 
 #include <minizip/unzip.h>
@@ -21,6 +26,38 @@ std::string LMLocalize::AppDataPath;
 std::string LMLocalize::SDCardPath;
 std::string LMLocalize::PackageName;
 bool LMLocalize::LaunchFlag = false;
+
+namespace {
+std::string desktopLanguage() {
+    auto* desktop = dynamic_cast<LMDesktopJavaSide*>(LMJavaSide::current());
+    return desktop ? desktop->getLanguage() : LMLocalize::LANG_EN;
+}
+std::string (*platformLanguageSource)() = &desktopLanguage;
+} // namespace
+
+void LMLocalize::setPlatformLanguageSource(std::string (*source)()) {
+    platformLanguageSource = source ? source : &desktopLanguage;
+}
+
+std::string LMLocalize::getPlatformLanguage() {
+    return platformLanguageSource();
+}
+
+void LMLocalize::initNation() {
+    // Copied at once: the bridge's text lives until the pool drains.
+    std::string country = getCountryJNI();
+    Lang = langFor(getPlatformLanguage(), country, getDefaultLang());
+}
+
+void LMLocalize::init() {
+    AppDataPath = LMFileUtil::getWriteablePath(false);
+    PackageName = LMSystemUtil::getPackageName();
+    SDCardPath = LMFileUtil::getWriteablePath(true);
+    initLocalizeSoundFormat();
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths(searchPathsFor(engine::Director::getInstance()->getContentScaleFactor()));
+    files->setSearchResolutionsOrder(languageFoldersFor(Lang, getDefaultLang()));
+}
 
 std::string LMLocalize::getDefaultLang() {
     if (!LMValue::getInstance()->has("DefaultLang")) return LANG_EN;

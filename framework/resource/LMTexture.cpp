@@ -136,14 +136,16 @@ void LMTexture::releaseFrameSource(const std::string& id) {
 }
 
 engine::SpriteFrame* LMTexture::getAnimFrame(const std::string& id) {
-    auto* frames = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrame* frame = findFrame(id);
     const std::string name = getNameFromID(id);
-    if (name != id) {
-        engine::SpriteFrame* frame = frames->getSpriteFrameByName(id);
-        if (!frame) unload(name, true);
-        return frame;
-    }
+    if (!frame && name != id) unload(name, true);
+    return frame;
+}
+
+engine::SpriteFrame* LMTexture::findFrame(const std::string& id) {
+    auto* frames = engine::SpriteFrameCache::getInstance();
     if (engine::SpriteFrame* frame = frames->getSpriteFrameByName(id)) return frame;
+    if (getNameFromID(id) != id) return nullptr;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(id);
     if (!texture) return nullptr;
     engine::Size size = texture->getContentSizeInPixels();

@@ -43,6 +43,9 @@ public:
     /// The frame of an id ("<sheet>@<frame>" or an image path). Borrowed: the engine's frame cache holds it.
     /// Null when missing; a missing sheet frame force-unloads its sheet first.
     static engine::SpriteFrame* getAnimFrame(const std::string& id);
+    /// The frame of an id without side effects: a sheet frame, a frame cached under that name, or the whole
+    /// cached texture of an image path. Borrowed; null when none.
+    static engine::SpriteFrame* findFrame(const std::string& id);
     /// The sheet path of a frame id, or the id itself for an image path.
     static std::string getNameFromID(const std::string& id);
     /// The frame name after the separator, or "" for an image path.

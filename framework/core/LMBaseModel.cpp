@@ -1,0 +1,22 @@
+#include "framework/core/LMBaseModel.h"
+
+#include "framework/core/LMDataCenter.h"
+#include "framework/core/LMDirector.h"
+
+namespace lorimat {
+
+LM_CLASS_DEFINE(LMBaseModel, LMObject)
+
+LMBaseModel::LMBaseModel() {
+    autorelease();
+}
+
+LMView* LMBaseModel::getView() const {
+    return LMDirector::getInstance()->getView();
+}
+
+LMProxy* LMBaseModel::getProxy(const std::string& name) {
+    return LMDataCenter::getInstance()->retrieveProxy(name);
+}
+
+} // namespace lorimat

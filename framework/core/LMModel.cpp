@@ -1,0 +1,7 @@
+#include "framework/core/LMModel.h"
+
+namespace lorimat {
+
+LM_CLASS_DEFINE(LMModel, LMBaseModel)
+
+} // namespace lorimat

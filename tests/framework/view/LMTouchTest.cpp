@@ -1,0 +1,224 @@
+#include "framework/view/LMTouch.h"
+#include "framework/core/LMController.h"
+#include "framework/core/LMDirector.h"
+#include "framework/core/LMMediator.h"
+#include "framework/core/LMScene.h"
+#include "framework/view/LMLayer.h"
+
+#include "framework/support/FrameworkFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Point;
+using lorimat::LMDirector;
+using lorimat::LMScene;
+using lorimat::LMView;
+using Events = std::vector<std::string>;
+
+std::vector<std::string>* sink = nullptr;
+void note(const std::string& line) {
+    if (sink) sink->push_back(line);
+}
+
+// A 100 x 100 touch node that records its touches and claims when told to.
+class TouchSprite : public engine::Node, public lorimat::LMTouch {
+public:
+    TouchSprite(std::string name, Point at, int priority, bool claims)
+        : LMTouch(this), name_(std::move(name)), claims_(claims) {
+        setContentSize({100, 100});
+        setAnchorPoint({0.5f, 0.5f});
+        setPosition(at);
+        setTouchEnabled(true, priority);
+        autorelease();
+    }
+    void onEnter() override {
+        Node::onEnter();
+        touchOnEnter();
+    }
+    void onExit() override {
+        touchOnExit();
+        Node::onExit();
+    }
+    void removeSelf() { removeFromParent(); }
+    bool touchBegan(const Point&) override {
+        note(name_ + ".began");
+        return claims_;
+    }
+    void touchMoved(const Point&) override { note(name_ + ".moved"); }
+    void touchEnded(const Point&) override { note(name_ + ".ended"); }
+    void touchCancle(const Point&) override { note(name_ + ".cancel"); }
+
+private:
+    std::string name_;
+    bool claims_;
+};
+
+class TouchMediator : public lorimat::LMMediator {
+public:
+    TouchMediator(std::string name, bool claims) : name_(std::move(name)), claims_(claims) {}
+    bool touchBegan(const Point&) override {
+        note(name_ + ".began");
+        return claims_;
+    }
+    void touchEnded(const Point&) override { note(name_ + ".ended"); }
+    bool touchesBegan(const Point&, int id) override {
+        note(name_ + ".began#" + std::to_string(id));
+        return claims_;
+    }
+    void touchesEnded(const Point&, int id) override { note(name_ + ".ended#" + std::to_string(id)); }
+
+private:
+    std::string name_;
+    bool claims_;
+};
+
+class Delegate : public lorimat::LMTouchDelegate {
+public:
+    bool claims = false;
+    bool touchBegan(const Point&) override {
+        note("delegate.began");
+        return claims;
+    }
+    void touchEnded(const Point&) override { note("delegate.ended"); }
+};
+
+class Screen : public lorimat::LMController {
+public:
+    explicit Screen(bool multi) : multi_(multi) {}
+    LMView* View() override {
+        if (multi_) return lorimat::LMMultiLayer::create(true);
+        return lorimat::LMLayer::create(true);
+    }
+    bool multi_;
+};
+
+class LMTouchTest : public lmtest::FrameworkFixture {
+protected:
+    void start(bool multi = false) {
+        boot();
+        sink = &events;
+        LMDirector::getInstance()->runWithScene(LMScene::create(new Screen(multi)));
+        view = LMDirector::getInstance()->getView();
+        driver->advance();
+        events.clear();
+    }
+    void TearDown() override { sink = nullptr; }
+    TouchSprite* add(const std::string& name, Point at, int priority, bool claims) {
+        auto* sprite = new TouchSprite(name, at, priority, claims);
+        view->addChild(sprite);
+        return sprite;
+    }
+    void tap(Point at, int id = 0) {
+        driver->touchDownAt(id, at);
+        driver->touchUpAt(id, at);
+        driver->advance();
+    }
+    LMView* view = nullptr;
+};
+
+TEST_F(LMTouchTest, HigherPriorityFirstAndANewNodeBeforeEqualOnes) {
+    start();
+    add("low", {200, 200}, 1, true);
+    add("old", {200, 200}, 5, false);
+    add("new", {200, 200}, 5, false);
+    driver->advance();
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"new.began", "old.began", "low.began", "low.ended"}));
+}
+
+TEST_F(LMTouchTest, InvisibleOffOrOutsideNodesAreSkipped) {
+    start();
+    add("hidden", {200, 200}, 9, true)->setVisible(false);
+    add("off", {200, 200}, 8, true)->setTouchEnabled(false, 8);
+    add("far", {600, 600}, 7, true);
+    add("taker", {200, 200}, 0, true);
+    driver->advance();
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"taker.began", "taker.ended"}));
+}
+
+TEST_F(LMTouchTest, UnclaimedTouchReachesTheDelegateThenTheMediators) {
+    start();
+    add("sprite", {200, 200}, 0, false);
+    Delegate delegate;
+    view->setTouchDelegate(&delegate);
+    auto* controller = LMDirector::getInstance()->getCurrentController();
+    controller->addMediator("a", new TouchMediator("a", false));
+    controller->addMediator("b", new TouchMediator("b", true));
+    driver->advance();
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"sprite.began", "delegate.began", "a.began", "b.began", "b.ended"}));
+    events.clear();
+    delegate.claims = true;
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"sprite.began", "delegate.began", "delegate.ended"}));
+    view->setTouchDelegate(nullptr);
+}
+
+TEST_F(LMTouchTest, ADisabledTouchParentSendsTouchesToTheViewsOwnHandling) {
+    start();
+    add("sprite", {200, 200}, 0, true);
+    LMDirector::getInstance()->getCurrentController()->addMediator("m", new TouchMediator("m", true));
+    driver->advance();
+    view->getTouchParent()->setEnabled(false);
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"m.began", "m.ended"}));
+    events.clear();
+    view->setLayerTouchEnabled(false);
+    tap({200, 200});
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(LMTouchTest, ANodeRemovedMidTouchGetsCancelOnly) {
+    start();
+    TouchSprite* sprite = add("s", {200, 200}, 0, true);
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->advance();
+    sprite->removeSelf();
+    driver->touchMoveAt(0, {210, 210});
+    driver->touchUpAt(0, {210, 210});
+    driver->advance();
+    EXPECT_EQ(events, (Events{"s.began", "s.cancel"}));
+}
+
+TEST_F(LMTouchTest, SingleTouchLayerTakesOneTouchAtATime) {
+    start();
+    add("a", {200, 200}, 0, true);
+    add("b", {600, 600}, 0, true);
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->touchDownAt(1, {600, 600});
+    driver->touchUpAt(1, {600, 600});
+    driver->touchUpAt(0, {200, 200});
+    driver->advance();
+    EXPECT_EQ(events, (Events{"a.began", "a.ended"}));
+}
+
+TEST_F(LMTouchTest, MultiLayerDispatchesEachId) {
+    start(true);
+    add("a", {200, 200}, 0, true);
+    LMDirector::getInstance()->getCurrentController()->addMediator("m", new TouchMediator("m", true));
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->touchDownAt(1, {600, 600});
+    driver->touchUpAt(1, {600, 600});
+    driver->touchUpAt(0, {200, 200});
+    driver->advance();
+    EXPECT_EQ(events, (Events{"a.began", "m.began#1", "m.ended#1", "a.ended"}));
+}
+
+TEST_F(LMTouchTest, TouchRectIsTheWorldBoundingBox) {
+    start();
+    TouchSprite* sprite = add("s", {200, 200}, 0, true);
+    sprite->setScale(2);
+    EXPECT_EQ(sprite->getTouchRect(), engine::Rect(100, 100, 200, 200));
+    EXPECT_EQ(sprite->getTouchParent(), view->getTouchParent());
+    EXPECT_TRUE(sprite->getTouched());
+    view->setVisible(false);
+    EXPECT_TRUE(sprite->getTouchRect().isEmpty());
+}
+
+} // namespace
