@@ -1,0 +1,178 @@
+#include "framework/Util/LMThread.h"
+
+#include "engine/director/Director.h"
+#include "engine/director/Scheduler.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+using lorimat::LMThread;
+
+namespace {
+
+// Counts the thread objects alive.
+class CountedThread : public LMThread {
+public:
+    CountedThread(const engine::ObjectSelector& run, const engine::ObjectSelector& done) : LMThread(run, done) {
+        ++alive;
+    }
+    ~CountedThread() override { --alive; }
+    static inline std::atomic<int> alive{0};
+};
+
+// An object whose methods are a worker's body and completion, like a hub model's.
+class Probe : public engine::Ref {
+public:
+    Probe(std::atomic<bool>& gate, std::thread::id& destroyedOn) : gate_(gate), destroyedOn_(destroyedOn) {}
+    ~Probe() override { destroyedOn_ = std::this_thread::get_id(); }
+    void work(engine::Ref* thread) {
+        while (!gate_)
+            std::this_thread::yield();
+        workedOn = std::this_thread::get_id();
+        argument = thread;
+    }
+    void finish(engine::Ref* thread) { finishedWith = thread; }
+    std::atomic<std::thread::id> workedOn{};
+    std::atomic<engine::Ref*> argument{nullptr};
+    engine::Ref* finishedWith = nullptr;
+
+private:
+    std::atomic<bool>& gate_;
+    std::thread::id& destroyedOn_;
+};
+
+// Waits until the condition holds, for at most five seconds.
+template <class Condition> bool eventually(Condition condition) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+class LMThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override { CountedThread::alive = 0; }
+    void TearDown() override { engine::Director::getInstance()->reset(); }
+    static engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+    static void frame() { scheduler()->update(1.0f / 60); }
+};
+
+TEST_F(LMThreadTest, WithoutCallbackTheWorkerRunsAndReleasesTheThread) {
+    std::atomic<engine::Ref*> argument{nullptr};
+    std::atomic<bool> onWorker{false};
+    const auto engineThread = std::this_thread::get_id();
+    size_t scheduled = scheduler()->scheduledCount();
+    auto* thread = new CountedThread(engine::ObjectSelector(
+                                         [&](engine::Ref* self) {
+                                             onWorker = std::this_thread::get_id() != engineThread;
+                                             argument = self;
+                                         },
+                                         "work"),
+                                     {});
+    engine::Ref* expected = thread;
+    EXPECT_EQ(scheduler()->scheduledCount(), scheduled) << "no poll without a callback";
+    ASSERT_EQ(thread->start(), 0);
+    ASSERT_TRUE(eventually([] { return CountedThread::alive == 0; }));
+    EXPECT_TRUE(onWorker);
+    EXPECT_EQ(argument, expected);
+}
+
+TEST_F(LMThreadTest, CallbackRunsOnTheEngineThreadInTheFirstFrameAfterTheWork) {
+    std::atomic<bool> gate{false};
+    std::atomic<int> callbacks{0};
+    std::thread::id callbackOn;
+    size_t scheduled = scheduler()->scheduledCount();
+    auto* thread = new CountedThread(engine::ObjectSelector(
+                                         [&](engine::Ref*) {
+                                             while (!gate)
+                                                 std::this_thread::yield();
+                                         },
+                                         "work"),
+                                     engine::ObjectSelector(
+                                         [&](engine::Ref*) {
+                                             ++callbacks;
+                                             callbackOn = std::this_thread::get_id();
+                                         },
+                                         "done"));
+    ASSERT_EQ(thread->start(), 0);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(callbacks, 0) << "the work is still running";
+
+    gate = true;
+    // The poll keeps the object alive, so reading its flag here is safe.
+    ASSERT_TRUE(eventually([&] { return thread->isDone(); }));
+    EXPECT_EQ(CountedThread::alive, 1);
+    frame();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(callbackOn, std::this_thread::get_id());
+    EXPECT_EQ(CountedThread::alive, 0);
+    EXPECT_EQ(scheduler()->scheduledCount(), scheduled);
+    frame();
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(LMThreadTest, SelectorObjectsStayAliveUntilTheWorkIsOver) {
+    std::atomic<bool> gate{false};
+    std::thread::id destroyedOn;
+    auto* probe = new Probe(gate, destroyedOn);
+    auto* thread = new CountedThread(engine::selector(probe, &Probe::work), {});
+    engine::Ref* expected = thread;
+    ASSERT_EQ(thread->start(), 0);
+    // The creator lets its temporary model go while the worker still needs it.
+    probe->release();
+    frame();
+    EXPECT_EQ(destroyedOn, std::thread::id());
+    EXPECT_EQ(probe->workedOn.load(), std::thread::id());
+
+    gate = true;
+    ASSERT_TRUE(eventually([&] { return probe->argument != nullptr; }));
+    EXPECT_EQ(probe->argument.load(), expected);
+    ASSERT_TRUE(eventually([&] {
+        frame();
+        return destroyedOn != std::thread::id();
+    }));
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id()) << "released on the engine thread";
+    EXPECT_EQ(CountedThread::alive, 0);
+}
+
+TEST_F(LMThreadTest, CallbackOfAnObjectGetsTheThread) {
+    std::atomic<bool> gate{true};
+    std::thread::id destroyedOn;
+    auto* probe = new Probe(gate, destroyedOn);
+    auto* thread = new CountedThread(engine::selector(probe, &Probe::work), engine::selector(probe, &Probe::finish));
+    engine::Ref* expected = thread;
+    ASSERT_EQ(thread->start(), 0);
+    ASSERT_TRUE(eventually([&] {
+        frame();
+        return probe->finishedWith != nullptr;
+    }));
+    EXPECT_EQ(probe->finishedWith, expected);
+    EXPECT_EQ(probe->argument.load(), expected);
+    EXPECT_NE(probe->workedOn.load(), std::this_thread::get_id());
+    probe->release();
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+}
+
+TEST_F(LMThreadTest, ManyThreadsAtOnce) {
+    std::atomic<int> worked{0};
+    int finished = 0;
+    for (int i = 0; i < 16; ++i) {
+        engine::ObjectSelector done;
+        if (i % 2) done = engine::ObjectSelector([&](engine::Ref*) { ++finished; }, "done");
+        auto* thread = new CountedThread(engine::ObjectSelector([&](engine::Ref*) { ++worked; }, "work"), done);
+        ASSERT_EQ(thread->start(), 0);
+    }
+    ASSERT_TRUE(eventually([&] {
+        frame();
+        return CountedThread::alive == 0;
+    }));
+    EXPECT_EQ(worked, 16);
+    EXPECT_EQ(finished, 8);
+}
+
+} // namespace
