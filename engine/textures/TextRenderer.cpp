@@ -163,11 +163,13 @@ bool TextRenderer::layout(const std::string& text, const TextDefinition& definit
                 Line rest;
                 std::vector<int> restAdvances(advances.begin() + lastSpace + 1, advances.end());
                 rest.glyphs.assign(line.glyphs.begin() + lastSpace + 1, line.glyphs.end());
-                for (int a : restAdvances) rest.width += a;
+                for (int a : restAdvances)
+                    rest.width += a;
                 line.glyphs.resize(lastSpace);
                 advances.resize(lastSpace);
                 line.width = 0;
-                for (int a : advances) line.width += a;
+                for (int a : advances)
+                    line.width += a;
                 finishLine();
                 line = rest;
                 advances = restAdvances;
@@ -183,7 +185,8 @@ bool TextRenderer::layout(const std::string& text, const TextDefinition& definit
     }
     finishLine();
     int longest = 0;
-    for (const auto& l : lines) longest = std::max(longest, l.width);
+    for (const auto& l : lines)
+        longest = std::max(longest, l.width);
     width = maxWidth > 0 ? maxWidth : longest;
     height = definition.dimensions.height > 0 ? static_cast<int>(definition.dimensions.height)
                                               : lineHeight * static_cast<int>(lines.size());
@@ -191,7 +194,8 @@ bool TextRenderer::layout(const std::string& text, const TextDefinition& definit
     if (text.empty() && definition.dimensions.height <= 0) height = 0;
     width = std::min(width, Image::kMaxSide);
     height = std::min(height, Image::kMaxSide);
-    while (static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > Image::kMaxBytes) height /= 2;
+    while (static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > Image::kMaxBytes)
+        height /= 2;
     return true;
 }
 
@@ -243,7 +247,8 @@ bool TextRenderer::render(const std::string& text, const TextDefinition& definit
         }
     }
     std::vector<unsigned char> rgba(alpha.size() * 4);
-    for (size_t i = 0; i < alpha.size(); ++i) rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = alpha[i];
+    for (size_t i = 0; i < alpha.size(); ++i)
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = alpha[i];
     return out.initWithRawData(rgba.data(), width, height, true);
 }
 

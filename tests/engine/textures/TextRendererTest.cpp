@@ -1,8 +1,8 @@
+#include "engine/textures/TextRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/support/TempDir.h"
 #include "engine/textures/Image.h"
-#include "engine/textures/TextRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(TextRenderer, SizesFollowTextLinesAndDimensions) {
         const char* label;
         std::string text;
         TextDefinition definition;
-        float width;  // < 0: compare with a rule below
+        float width; // < 0: compare with a rule below
         float height;
     } cases[] = {
         {"two lines", "Balloon\nBa", font(20), oneWord, 2 * lineHeight},
@@ -79,7 +79,8 @@ TEST(TextRenderer, AlignmentMovesTheInk) {
         ASSERT_TRUE(renderer->render("ab", font(20, Size(200, 40), alignments[i]), image));
         columns[i] = firstInkColumn(image);
         const unsigned char* p = image.getData();
-        for (size_t k = 0; k < image.getDataLen(); k += 4) ASSERT_EQ(p[k], p[k + 3]) << "white, premultiplied";
+        for (size_t k = 0; k < image.getDataLen(); k += 4)
+            ASSERT_EQ(p[k], p[k + 3]) << "white, premultiplied";
     }
     EXPECT_GE(columns[0], 0);
     EXPECT_LT(columns[0], 10);
@@ -96,6 +97,7 @@ TEST(TextRenderer, MissingOrBrokenFontsFallBackWithALogLine) {
     std::string real = engine_test::readFile(TextRenderer::kFallbackFont);
     dir.write("fonts/cut.ttf", real.substr(0, 400));
     auto* renderer = TextRenderer::getInstance();
+    renderer->purge();
     const struct {
         const char* name;
         const char* logged;
@@ -127,7 +129,9 @@ TEST(TextRenderer, Utf8DecodingReplacesBrokenBytes) {
     EXPECT_EQ(engine::decodeUtf8("a\xc3\xa9"), (std::vector<unsigned>{'a', 0xe9}));
     EXPECT_EQ(engine::decodeUtf8("\xe6\x97\xa5"), (std::vector<unsigned>{0x65e5}));
     EXPECT_EQ(engine::decodeUtf8("\xc3"), (std::vector<unsigned>{0xfffd}));
-    EXPECT_EQ(engine::decodeUtf8("\xff" "a"), (std::vector<unsigned>{0xfffd, 'a'}));
+    EXPECT_EQ(engine::decodeUtf8("\xff"
+                                 "a"),
+              (std::vector<unsigned>{0xfffd, 'a'}));
 }
 
 } // namespace
