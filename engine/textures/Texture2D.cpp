@@ -1,6 +1,7 @@
 #include "engine/textures/Texture2D.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/textures/Image.h"
 
 #include <atomic>
@@ -12,15 +13,14 @@ namespace {
 std::atomic<TextureBackend*> g_backend{nullptr};
 std::atomic<size_t> g_liveCount{0};
 std::atomic<size_t> g_liveBytes{0};
-std::atomic<float> g_contentScale{1.0f};
 } // namespace
 
 float contentScaleFactor() {
-    return g_contentScale.load(std::memory_order_relaxed);
+    return Director::getInstance()->getContentScaleFactor();
 }
 
 void setContentScaleFactor(float factor) {
-    if (factor > 0) g_contentScale.store(factor, std::memory_order_relaxed);
+    Director::getInstance()->setContentScaleFactor(factor);
 }
 
 Texture2D::Texture2D() {

@@ -77,7 +77,7 @@ private:
     std::string path_;
 };
 
-/// Content scale factor used to turn pixels into points; the director sets it.
+/// The director's content scale factor, which turns pixels into points. Engine thread only.
 float contentScaleFactor();
 void setContentScaleFactor(float factor);
 

@@ -1,9 +1,8 @@
 # libFuzzer targets of the engine's readers; only with -DLM_BUILD_FUZZ=ON and clang.
 if(LM_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(lm_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    file(GLOB lm_fuzz_engine_sources CONFIGURE_DEPENDS
-         ${PROJECT_SOURCE_DIR}/engine/base/*.cpp ${PROJECT_SOURCE_DIR}/engine/platform/*.cpp
-         ${PROJECT_SOURCE_DIR}/engine/textures/*.cpp)
+    # The whole engine, instrumented; a fuzzer links only the objects its reader needs.
+    file(GLOB_RECURSE lm_fuzz_engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
     add_library(engine_fuzz STATIC ${lm_fuzz_engine_sources})
     target_include_directories(engine_fuzz PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(engine_fuzz PUBLIC ${lm_fuzz_flags})
