@@ -195,8 +195,8 @@ void Director::reset() {
     switchPending_ = false;
     sendCleanup_ = true;
     events_.clear();
-    touchDispatcher_ = std::make_unique<TouchDispatcher>();
-    keypadDispatcher_ = std::make_unique<KeypadDispatcher>();
+    touchDispatcher_->clear();
+    keypadDispatcher_->removeAllDelegates();
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     AutoreleasePool::getInstance()->drain();

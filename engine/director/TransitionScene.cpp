@@ -39,6 +39,7 @@ TransitionScene::~TransitionScene() {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
+    cleanupOut_ = Director::getInstance()->isSendCleanupToScene();
     Director::getInstance()->getTouchDispatcher()->setDispatchEvents(false);
     if (out_ && out_->isRunning()) out_->onExitTransitionDidStart();
     if (!in_->isRunning()) in_->onEnter();
@@ -75,7 +76,7 @@ void TransitionScene::onExit() {
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
-    if (out_) out_->cleanup();
+    if (out_ && cleanupOut_) out_->cleanup();
     if (!finished_) in_->cleanup();
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 /// Shows the switch from the running scene to a new one over a duration. The incoming scene enters when the
 /// transition starts; when the duration is over, the director switches to the incoming scene at the next frame:
 /// the outgoing scene exits (and is cleaned up), then the incoming one gets onEnterTransitionDidFinish.
+/// Pushed, the outgoing scene exits at the end but is not cleaned up, so a pop returns to it intact.
 /// Touches are not dispatched while a transition runs. The renderer draws both scenes from getProgress().
 /// Retains both scenes.
 class TransitionScene : public Scene {
@@ -43,6 +44,8 @@ private:
     double elapsed_ = 0;
     float progress_ = 0;
     bool finished_ = false;
+    // False when the transition was pushed: the outgoing scene stays under it and must keep its actions.
+    bool cleanupOut_ = true;
 };
 
 /// Fades the outgoing scene into a colour during the first half, then the colour out to the incoming scene.

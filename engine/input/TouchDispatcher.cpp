@@ -28,10 +28,22 @@ struct TouchDispatcher::Handler {
 TouchDispatcher::TouchDispatcher() = default;
 
 TouchDispatcher::~TouchDispatcher() {
-    dispatching_ = 0;
-    removeAllDelegates();
+    clear();
+}
+
+void TouchDispatcher::clear() {
+    for (auto* list : {&targeted_, &standard_}) {
+        for (auto& handler : *list)
+            handler->removed = true;
+        list->clear();
+    }
+    for (auto& pending : pendingCancels_)
+        pending.second->release();
+    pendingCancels_.clear();
     for (auto& entry : touches_)
         entry.second->release();
+    touches_.clear();
+    dispatchEvents_ = true;
 }
 
 std::shared_ptr<TouchDispatcher::Handler> TouchDispatcher::find(const TouchDelegate* delegate) const {

@@ -34,6 +34,8 @@ public:
     /// Releases the delegate's object; an unknown delegate is ignored.
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
+    /// Drops every delegate, claim and active touch without calling anyone, and dispatches again (for resets).
+    void clear();
     void setPriority(int priority, TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
 

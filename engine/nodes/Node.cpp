@@ -227,6 +227,10 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
+Rect Node::worldBoundingBox() const {
+    return nodeToWorldTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
 Point Node::convertToNodeSpace(const Point& world) const {
     return worldToNodeTransform().apply(world);
 }

@@ -108,6 +108,8 @@ public:
     /// Content rectangle in the parent's space (axis-aligned around rotation).
     Rect boundingBox() const;
     Rect getBoundingBox() const { return boundingBox(); }
+    /// Content rectangle in world space (axis-aligned).
+    Rect worldBoundingBox() const;
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;

@@ -206,3 +206,36 @@ TEST_F(TouchDispatcherTest, LayerRegistersWhileRunning) {
 }
 
 } // namespace
+
+namespace {
+
+// A handle that pumps every 1/60 s while held, as a pump handle in a lesson does.
+class Handle : public engine::Node, public engine::TouchDelegate {
+public:
+    bool touchBegan(engine::Touch*) override {
+        schedule(engine::selector(this, &Handle::pump), 1.0f / 60);
+        return true;
+    }
+    void touchEnded(engine::Touch*) override { unschedule(engine::selector(this, &Handle::pump)); }
+    void pump(float) { pumpFrames.push_back(engine::Director::getInstance()->getTotalFrames()); }
+    std::vector<unsigned long> pumpFrames;
+};
+
+TEST_F(TouchDispatcherTest, ScheduleStartedByATouchRunsFromTheNextFrameOncePerFrame) {
+    auto* handle = new Handle;
+    Director::getInstance()->getRunningScene()->addChild(handle);
+    handle->release();
+    dispatcher()->addTargetedDelegate(handle, 0, true);
+    driver.touchDown(0, 1, 1);
+    driver.advance(1);
+    unsigned long pressed = Director::getInstance()->getTotalFrames();
+    EXPECT_TRUE(handle->pumpFrames.empty()) << "touches come after the timers of their frame";
+    driver.advance(10);
+    driver.touchUp(0, 1, 1);
+    driver.advance(5);
+    ASSERT_EQ(handle->pumpFrames.size(), 11u) << "ten frames held, plus the frame of the release";
+    for (size_t i = 0; i < handle->pumpFrames.size(); ++i)
+        EXPECT_EQ(handle->pumpFrames[i], pressed + 1 + i);
+}
+
+} // namespace
