@@ -224,3 +224,37 @@ TEST(PlistValue, ParsesEveryValueKind) {
 }
 
 } // namespace
+
+namespace {
+
+// Every sheet the sample asset generator made loads, and each frame lies inside its texture.
+TEST(SpriteFrameCacheAssets, GeneratedSheetsLoad) {
+    std::string root = std::string(LM_ASSETS_DIR) + "/";
+    std::vector<std::string> sheets;
+    for (const char* sheet : {"DeIncreaseScene/balloon.plist", "DeIncreaseScene/grow.plist"})
+        if (!engine_test::readFile(root + "resource-android/" + sheet).empty()) sheets.push_back(sheet);
+    if (sheets.empty()) GTEST_SKIP() << "sample assets not generated";
+    auto* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(root);
+    files->setSearchPaths({"resource-android/"});
+    auto* frames = SpriteFrameCache::getInstance();
+    for (const auto& sheet : sheets) {
+        engine::LogCapture capture;
+        ASSERT_TRUE(frames->addSpriteFramesWithFile(sheet)) << sheet;
+        EXPECT_TRUE(capture.lines().empty()) << sheet;
+        auto names = frames->getFrameNames(sheet);
+        EXPECT_FALSE(names.empty()) << sheet;
+        for (const auto& name : names) {
+            SpriteFrame* frame = frames->getSpriteFrameByName(SpriteFrameCache::frameId(sheet, name));
+            ASSERT_NE(frame, nullptr) << name;
+            Rect area = frame->getTextureArea();
+            EXPECT_LE(area.getMaxX(), frame->getTexture()->getPixelsWide()) << name;
+            EXPECT_LE(area.getMaxY(), frame->getTexture()->getPixelsHigh()) << name;
+        }
+    }
+    frames->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    files->reset();
+}
+
+} // namespace
