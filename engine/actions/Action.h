@@ -86,7 +86,7 @@ private:
     bool done_ = false;
 };
 
-/// Start-up helper for create(): autoreleases the new action.
+/// Helper for create(): autoreleases the new action and answers it.
 template <class T> T* autoreleased(T* action) {
     action->autorelease();
     return action;

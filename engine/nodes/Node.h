@@ -38,7 +38,7 @@ public:
     virtual void addChild(Node* child, int zOrder, int tag);
     /// First direct child with the tag (null when none); does not search grandchildren.
     Node* getChildByTag(int tag);
-    /// Children sorted by z-order, then arrival.
+    /// Children sorted by z-order, then arrival. Copy it before adding or removing children in a loop over it.
     const std::vector<Node*>& getChildren();
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
