@@ -1,6 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
 #include "engine/director/Director.h"
+#include "engine/render/NodeDrawing.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    drawLayerColor(renderer, *this, nodeToWorld);
 }
 
 } // namespace engine

@@ -23,6 +23,8 @@ public:
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
     void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
 
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
 private:
     BlendFunc blendFunc_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };

@@ -1,0 +1,376 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/GLCheck.h"
+#include "engine/render/GLContext.h"
+#include "engine/textures/Image.h"
+
+#include <GLES2/gl2.h>
+
+#include <cassert>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+Renderer* gCurrent = nullptr;
+unsigned long gGenerations = 0;
+
+// Quads per draw call at most: 4 vertices each, 16-bit indices.
+constexpr size_t kMaxQuads = 8192;
+
+const char* kTextureColorVertex = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+})";
+const char* kTextureColorFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+
+const char* kColorVertex = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+uniform mat4 u_MVPMatrix;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
+    v_color = a_color;
+})";
+const char* kColorFragment = R"(
+precision mediump float;
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; })";
+
+const char* kTextureUniformColorVertex = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+})";
+const char* kTextureUniformColorFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_color; })";
+
+std::array<float, 16> ortho(float width, float height) {
+    std::array<float, 16> m{};
+    m[0] = 2.0f / width;
+    m[5] = 2.0f / height;
+    m[10] = -1.0f;
+    m[12] = -1.0f;
+    m[13] = -1.0f;
+    m[15] = 1.0f;
+    return m;
+}
+
+// Column-major product a * b.
+std::array<float, 16> multiply(const std::array<float, 16>& a, const std::array<float, 16>& b) {
+    std::array<float, 16> m{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a[k * 4 + row] * b[col * 4 + k];
+            m[col * 4 + row] = sum;
+        }
+    return m;
+}
+
+} // namespace
+
+Renderer* Renderer::current() {
+    return gCurrent;
+}
+
+std::unique_ptr<Renderer> Renderer::create(GLContext& context) {
+    assert(!gCurrent && "one renderer at a time");
+    if (gCurrent) return nullptr;
+    if (!context.makeCurrent()) return nullptr;
+    std::unique_ptr<Renderer> renderer(new Renderer(context));
+    if (!renderer->init()) return nullptr;
+    gCurrent = renderer.get();
+    Texture2D::setBackend(renderer.get());
+    return renderer;
+}
+
+Renderer::Renderer(GLContext& context) : context_(context), generation_(++gGenerations) {}
+
+bool Renderer::init() {
+    struct Source {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    const Source sources[] = {{"TextureColor", kTextureColorVertex, kTextureColorFragment},
+                              {"Color", kColorVertex, kColorFragment},
+                              {"TextureUniformColor", kTextureUniformColorVertex, kTextureUniformColorFragment}};
+    for (size_t i = 0; i < programs_.size(); ++i) {
+        programs_[i] = std::make_unique<GLProgram>();
+        if (!programs_[i]->build(sources[i].name, sources[i].vertex, sources[i].fragment)) return false;
+    }
+    std::vector<uint16_t> indices(kMaxQuads * 6);
+    for (size_t q = 0; q < kMaxQuads; ++q) {
+        auto base = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {
+            base, uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 1), uint16_t(base + 3), uint16_t(base + 2)};
+        std::copy(quad, quad + 6, &indices[q * 6]);
+    }
+    LM_GL(glGenBuffers(1, &vertexBuffer_));
+    LM_GL(glGenBuffers(1, &indexBuffer_));
+    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+    LM_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                       indices.data(), GL_STATIC_DRAW));
+    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+    LM_GL(glEnable(GL_BLEND));
+    LM_GL(glDisable(GL_DEPTH_TEST));
+    LM_GL(glDisable(GL_CULL_FACE));
+    LM_GL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
+    LM_GL(glPixelStorei(GL_PACK_ALIGNMENT, 1));
+    vertices_.reserve(4 * 256);
+    target_.framebuffer = context_.frameFramebuffer();
+    target_.viewport = {0, 0, context_.width(), context_.height()};
+    target_.projection = ortho(static_cast<float>(context_.width()), static_cast<float>(context_.height()));
+    return true;
+}
+
+Renderer::~Renderer() {
+    if (gCurrent == this) gCurrent = nullptr;
+    if (Texture2D::getBackend() == this) Texture2D::setBackend(nullptr);
+    bool current = context_.makeCurrent();
+    // Textures outlive the renderer: they forget their GL names and upload again under a later one.
+    for (Texture2D* texture : uploaded_) {
+        GLuint handle = texture->getHandle();
+        if (current && handle) glDeleteTextures(1, &handle);
+        texture->setHandle(0, 0);
+    }
+    if (current) {
+        if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+        if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    }
+}
+
+void Renderer::setProjection(const Size& points) {
+    target_.projection = ortho(points.width > 0 ? points.width : 1, points.height > 0 ? points.height : 1);
+}
+
+void Renderer::beginFrame(const Size& designSize, const Rect& viewport, const Color4F& clearColor) {
+    flush();
+    target_.framebuffer = context_.frameFramebuffer();
+    if (viewport.isEmpty())
+        target_.viewport = {0, 0, context_.width(), context_.height()};
+    else
+        target_.viewport = {static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
+                            static_cast<int>(viewport.size.width + 0.5f),
+                            static_cast<int>(viewport.size.height + 0.5f)};
+    setProjection(designSize);
+    LM_GL(glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer));
+    // The clear covers the whole frame, bars outside the viewport included.
+    clear(clearColor);
+    LM_GL(glViewport(target_.viewport[0], target_.viewport[1], target_.viewport[2], target_.viewport[3]));
+}
+
+void Renderer::endFrame() {
+    flush();
+    drawCallsLastFrame_ = drawCalls_;
+    drawCalls_ = 0;
+}
+
+void Renderer::setTarget(unsigned int framebuffer, int widthPixels, int heightPixels, const Size& points) {
+    flush();
+    target_.framebuffer = framebuffer;
+    target_.viewport = {0, 0, widthPixels, heightPixels};
+    setProjection(points);
+    LM_GL(glBindFramebuffer(GL_FRAMEBUFFER, framebuffer));
+    LM_GL(glViewport(0, 0, widthPixels, heightPixels));
+}
+
+void Renderer::restoreTarget(const Target& target) {
+    flush();
+    target_ = target;
+    LM_GL(glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer));
+    LM_GL(glViewport(target.viewport[0], target.viewport[1], target.viewport[2], target.viewport[3]));
+}
+
+void Renderer::clear(const Color4F& color) {
+    flush();
+    LM_GL(glClearColor(color.r, color.g, color.b, color.a));
+    LM_GL(glClear(GL_COLOR_BUFFER_BIT));
+}
+
+void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+    unsigned int handle = 0;
+    if (texture) {
+        handle = textureHandle(texture);
+        if (!handle) return;
+    }
+    bool textured = texture != nullptr;
+    if (!vertices_.empty() && (handle != batchTexture_ || textured != batchTextured_ || blend != batchBlend_ ||
+                               vertices_.size() >= kMaxQuads * 4))
+        flush();
+    batchTexture_ = handle;
+    batchTextured_ = textured;
+    batchBlend_ = blend;
+    vertices_.push_back(quad.bl);
+    vertices_.push_back(quad.br);
+    vertices_.push_back(quad.tl);
+    vertices_.push_back(quad.tr);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    const GLProgram& p = program(batchTextured_ ? Program::TextureColor : Program::Color);
+    useProgram(p);
+    LM_GL(glUniformMatrix4fv(p.mvpLocation(), 1, GL_FALSE, target_.projection.data()));
+    setBlend(batchBlend_);
+    if (batchTextured_) {
+        bindTexture(batchTexture_);
+        LM_GL(glUniform1i(p.textureLocation(), 0));
+    }
+    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+    LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)),
+                       vertices_.data(), GL_STREAM_DRAW));
+    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    LM_GL(glEnableVertexAttribArray(GLProgram::kPosition));
+    LM_GL(glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(QuadVertex, x))));
+    if (batchTextured_) {
+        LM_GL(glEnableVertexAttribArray(GLProgram::kTexCoord));
+        LM_GL(glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<const void*>(offsetof(QuadVertex, u))));
+    } else {
+        LM_GL(glDisableVertexAttribArray(GLProgram::kTexCoord));
+    }
+    LM_GL(glEnableVertexAttribArray(GLProgram::kColor));
+    LM_GL(glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<const void*>(offsetof(QuadVertex, color))));
+    LM_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void Renderer::beginCustomDraw(const AffineTransform& t, std::array<float, 16>& mvp) {
+    flush();
+    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, 0));
+    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+    LM_GL(glDisableVertexAttribArray(GLProgram::kColor));
+    std::array<float, 16> model{t.a, t.b, 0, 0, t.c, t.d, 0, 0, 0, 0, 1, 0, t.tx, t.ty, 0, 1};
+    mvp = multiply(target_.projection, model);
+    // The node sets what it needs; the batcher sets its own state again next time.
+    stateKnown_ = false;
+}
+
+unsigned int Renderer::textureHandle(Texture2D* texture) {
+    if (!texture) return 0;
+    if (!texture->needsUpload()) return texture->getHandle();
+    int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    if (w <= 0 || h <= 0) return 0;
+    flush();
+    GLuint handle = texture->getHandle();
+    if (!handle) LM_GL(glGenTextures(1, &handle));
+    const auto& pixels = texture->getPixels();
+    bool hasPixels = pixels.size() >= static_cast<size_t>(w) * h * 4;
+    LM_GL(glActiveTexture(GL_TEXTURE0));
+    LM_GL(glBindTexture(GL_TEXTURE_2D, handle));
+    boundTexture_ = handle;
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+    LM_GL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                       hasPixels ? pixels.data() : nullptr));
+    texture->setHandle(handle, texture->getVersion());
+    uploaded_.insert(texture);
+    return handle;
+}
+
+void Renderer::useProgram(const GLProgram& p) {
+    if (stateKnown_ && boundProgram_ == p.handle()) return;
+    LM_GL(glUseProgram(p.handle()));
+    boundProgram_ = p.handle();
+    if (!stateKnown_) {
+        boundTexture_ = ~0u;
+        boundBlend_ = {~0u, ~0u};
+        stateKnown_ = true;
+    }
+}
+
+void Renderer::setBlend(const BlendFunc& blend) {
+    if (stateKnown_ && blend == boundBlend_) return;
+    LM_GL(glBlendFunc(blend.src, blend.dst));
+    boundBlend_ = blend;
+}
+
+void Renderer::bindTexture(unsigned int handle) {
+    if (stateKnown_ && handle == boundTexture_) return;
+    LM_GL(glActiveTexture(GL_TEXTURE0));
+    LM_GL(glBindTexture(GL_TEXTURE_2D, handle));
+    boundTexture_ = handle;
+}
+
+bool Renderer::readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0) return false;
+    flush();
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    rgba.resize(bottomUp.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int r = 0; r < height; ++r)
+        std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - r) * row], row, &rgba[static_cast<size_t>(r) * row]);
+    return true;
+}
+
+Image* Renderer::captureFrame() {
+    Target saved = target_;
+    LM_GL(glBindFramebuffer(GL_FRAMEBUFFER, context_.frameFramebuffer()));
+    std::vector<uint8_t> rgba;
+    bool ok = readPixels(0, 0, context_.width(), context_.height(), rgba);
+    LM_GL(glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer));
+    if (!ok) {
+        log("RENDER: [frame] cannot read the frame's pixels");
+        return nullptr;
+    }
+    // The window shows no alpha: the picture is opaque.
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    auto* image = new Image();
+    if (!image->initWithRawData(rgba.data(), context_.width(), context_.height(), true)) {
+        image->release();
+        return nullptr;
+    }
+    image->autorelease();
+    return image;
+}
+
+void Renderer::textureDestroyed(Texture2D& texture) {
+    uploaded_.erase(&texture);
+    GLuint handle = texture.getHandle();
+    if (!handle) return;
+    if (vertices_.empty() || batchTexture_ != handle) {
+        if (boundTexture_ == handle) boundTexture_ = ~0u;
+    } else {
+        flush();
+    }
+    if (context_.makeCurrent()) glDeleteTextures(1, &handle);
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/GLProgram.h"
+#include "engine/textures/Texture2D.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class GLContext;
+class Image;
+
+/// One corner of a quad in world space (points), with texture coordinates and a premultiplied colour.
+struct QuadVertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    Color4B color;
+};
+
+/// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    QuadVertex bl, br, tl, tr;
+};
+
+/// Draws quads through GL ES 2.0. Consecutive quads that share texture, program and blend function go out in one
+/// draw call. Also the texture backend: it uploads textures when it first draws them. One renderer at a time,
+/// engine thread only; its context must stay current while it draws.
+class Renderer : public TextureBackend {
+public:
+    enum class Program { TextureColor, Color, TextureUniformColor, Count };
+
+    /// Framebuffer, viewport and projection in force; what a render texture saves and restores.
+    struct Target {
+        unsigned int framebuffer = 0;
+        std::array<int, 4> viewport{};
+        std::array<float, 16> projection{};
+    };
+
+    /// Null (logged) when the built-in programs cannot be built. Installs itself as current and as texture backend.
+    static std::unique_ptr<Renderer> create(GLContext& context);
+    /// The renderer in use, or null: then nothing is drawn (pure logic runs) and textures keep only their pixels.
+    static Renderer* current();
+    /// Counts the renderers created so far; GL objects made under one are not valid under a later one.
+    unsigned long generation() const { return generation_; }
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    GLContext& context() { return context_; }
+
+    /// Binds the frame's framebuffer and clears it; the design area is shown in the viewport (pixels from the
+    /// bottom-left; an empty one means the whole frame).
+    void beginFrame(const Size& designSize, const Rect& viewport, const Color4F& clear);
+    /// Flushes and closes the frame's count of draw calls.
+    void endFrame();
+    /// Draw calls of the last finished frame (draws made between frames count for the next one).
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    int drawCallsSoFar() const { return drawCalls_; }
+    /// Counts draw calls made outside the batcher (custom drawing).
+    void countDrawCalls(int calls) { drawCalls_ += calls; }
+
+    Target currentTarget() const { return target_; }
+    /// Flushes, then draws into the framebuffer over width x height pixels showing `points` of the world.
+    void setTarget(unsigned int framebuffer, int widthPixels, int heightPixels, const Size& points);
+    void restoreTarget(const Target& target);
+    /// Clears the framebuffer in force (flushes first).
+    void clear(const Color4F& color);
+
+    /// Queues a quad; a null texture draws it in its vertex colours alone.
+    void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
+    void flush();
+
+    /// For nodes that draw themselves: flushes, leaves no buffer bound (client-side arrays work) and forgets the
+    /// GL state it cached, so the node may set any state. The matrix is the projection times the node's transform.
+    void beginCustomDraw(const AffineTransform& nodeToWorld, std::array<float, 16>& mvp);
+    const GLProgram& program(Program which) const { return *programs_[static_cast<size_t>(which)]; }
+    /// The GL name of the texture, uploading its pixels first when needed; 0 when it has none.
+    unsigned int textureHandle(Texture2D* texture);
+    void useProgram(const GLProgram& program);
+    void setBlend(const BlendFunc& blend);
+    void bindTexture(unsigned int handle);
+
+    /// Reads a rectangle of the framebuffer in force as RGBA rows, top row first (flushes first).
+    bool readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba);
+    /// The whole frame's framebuffer as an opaque image; autoreleased, null on failure.
+    Image* captureFrame();
+
+    void textureDestroyed(Texture2D& texture) override;
+
+private:
+    explicit Renderer(GLContext& context);
+    bool init();
+    void setProjection(const Size& points);
+
+    GLContext& context_;
+    std::array<std::unique_ptr<GLProgram>, static_cast<size_t>(Program::Count)> programs_;
+    unsigned int vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::vector<QuadVertex> vertices_;
+    // Batch key of the queued quads.
+    unsigned int batchTexture_ = 0;
+    bool batchTextured_ = true;
+    BlendFunc batchBlend_;
+    // GL state last set; invalid after custom drawing.
+    unsigned int boundProgram_ = ~0u, boundTexture_ = ~0u;
+    BlendFunc boundBlend_{~0u, ~0u};
+    bool stateKnown_ = false;
+    Target target_;
+    int drawCalls_ = 0, drawCallsLastFrame_ = 0;
+    unsigned long generation_ = 0;
+    std::unordered_set<Texture2D*> uploaded_;
+};
+
+} // namespace engine

@@ -1,0 +1,264 @@
+#include "engine/render/Renderer.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/nodes/LayerColor.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/render/EglOffscreenContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/textures/Image.h"
+#include "engine/textures/Texture2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFrame = 64;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// A texture from a function of (x, y), y counted from the top row.
+template <class F> Texture2D* makeTexture(int w, int h, F pixel) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba c = pixel(x, y);
+            unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+            p[0] = static_cast<unsigned char>(c.r);
+            p[1] = static_cast<unsigned char>(c.g);
+            p[2] = static_cast<unsigned char>(c.b);
+            p[3] = static_cast<unsigned char>(c.a);
+        }
+    auto* texture = new Texture2D();
+    texture->initWithData(rgba.data(), w, h, true);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* solidTexture(int w, int h, Rgba c) {
+    return makeTexture(w, h, [c](int, int) { return c; });
+}
+
+// One EGL context for every test here; a fresh renderer, director and 64 x 64 frame per test.
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (EglOffscreenContext::isAvailable()) context_ = EglOffscreenContext::create(kFrame, kFrame).release();
+    }
+    static void TearDownTestSuite() {
+        delete context_;
+        context_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!context_) GTEST_SKIP() << "no EGL device for offscreen GL ES 2.0: rendering tests skipped";
+        driver_ = std::make_unique<HeadlessDriver>(Size(kFrame, kFrame));
+        renderer_ = Renderer::create(*context_);
+        ASSERT_TRUE(renderer_);
+        scenes_ = std::make_unique<SceneRenderer>(*renderer_);
+        Director::getInstance()->setRenderer(scenes_.get());
+        scene_ = Scene::create();
+        Director::getInstance()->runWithScene(scene_);
+    }
+
+    void TearDown() override {
+        if (!context_) return;
+        Director::getInstance()->setRenderer(nullptr);
+        driver_.reset();
+        scenes_.reset();
+        renderer_.reset();
+    }
+
+    // Draws one frame and reads it back; (x, y) from the bottom-left, like node positions.
+    void drawFrame() {
+        driver_->advance(1);
+        ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
+    }
+    Rgba at(int x, int y) const {
+        const unsigned char* p = &pixels_[(static_cast<size_t>(kFrame - 1 - y) * kFrame + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // Colour only: the frame's alpha is never shown.
+    void expectColor(int x, int y, Rgba want, int tolerance = 2) const {
+        Rgba got = at(x, y);
+        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
+    }
+
+    static EglOffscreenContext* context_;
+    std::unique_ptr<HeadlessDriver> driver_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SceneRenderer> scenes_;
+    Scene* scene_ = nullptr;
+    std::vector<uint8_t> pixels_;
+};
+
+EglOffscreenContext* RenderTest::context_ = nullptr;
+
+const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(RenderTest, ColourLayerFillsItsContentSize) {
+    LayerColor* layer = LayerColor::create(Color4B(0, 255, 0, 255), 20, 10);
+    layer->setPosition(Point(30, 40));
+    scene_->addChild(layer);
+    LayerColor* half = LayerColor::create(Color4B(255, 0, 0, 128), 10, 10);
+    half->setPosition(Point(0, 0));
+    scene_->addChild(half);
+    drawFrame();
+    expectColor(31, 41, kGreen);
+    expectColor(49, 49, kGreen);
+    expectColor(29, 41, kBlack);
+    expectColor(40, 51, kBlack);
+    expectColor(5, 5, {128, 0, 0, 255}, 3);
+}
+
+TEST_F(RenderTest, EraserBlendClearsAlphaInARenderTexture) {
+    RenderTexture* canvas = RenderTexture::create(32, 32);
+    ASSERT_TRUE(canvas);
+    LayerColor* dirt = LayerColor::create(Color4B(120, 80, 40, 255), 32, 32);
+    LayerColor* eraser = LayerColor::create(Color4B(255, 255, 255, 255), 8, 8);
+    eraser->setBlendFunc(BlendFunc{BlendFunc::kZero, BlendFunc::kOneMinusSrcAlpha});
+    eraser->setPosition(Point(6, 18)); // covers 6..14 x 18..26
+
+    // Outside the frame's drawing, as from a touch handler.
+    canvas->begin();
+    canvas->drawNode(dirt);
+    canvas->drawNode(eraser);
+    canvas->end();
+    Image* image = canvas->newImage();
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getWidth(), 32);
+    auto alphaAt = [&](int x, int yFromTop) { return image->getData()[(yFromTop * 32 + x) * 4 + 3]; };
+    // Image rows are top-down: y 18..26 from the bottom is 6..14 from the top.
+    EXPECT_EQ(alphaAt(10, 10), 0);
+    EXPECT_EQ(alphaAt(7, 7), 0);
+    EXPECT_EQ(alphaAt(13, 13), 0);
+    EXPECT_EQ(alphaAt(4, 10), 255);
+    EXPECT_EQ(alphaAt(20, 10), 255);
+    EXPECT_EQ(alphaAt(10, 20), 255);
+    EXPECT_EQ(image->getData()[(20 * 32 + 20) * 4], 120);
+    image->release();
+
+    // The frame target came back: the render texture draws as a node where the dirt is left.
+    canvas->setPosition(Point(16, 16));
+    scene_->addChild(canvas);
+    drawFrame();
+    expectColor(20, 10, {120, 80, 40, 255});
+    expectColor(10, 22, kBlack);
+    EXPECT_EQ(renderer_->currentTarget().framebuffer, context_->frameFramebuffer());
+}
+
+TEST_F(RenderTest, QuadsSharingTextureAndBlendShareADrawCall) {
+    struct Case {
+        const char* name;
+        bool alternateBlend;
+        unsigned expectedCalls;
+    };
+    const int n = 12;
+    const Case cases[] = {{"one blend", false, 1}, {"alternating blends", true, n}};
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        for (int i = 0; i < n; ++i) {
+            LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 255), 4, 4);
+            if (c.alternateBlend && i % 2) layer->setBlendFunc(BlendFunc::ADDITIVE);
+            layer->setPosition(Point(4.f * i, 20));
+            scene_->addChild(layer, i);
+        }
+        drawFrame();
+        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
+    }
+}
+
+TEST_F(RenderTest, RenderTextureInsideTheFrameRestoresTheTarget) {
+    RenderTexture* canvas = RenderTexture::create(16, 16);
+    ASSERT_TRUE(canvas);
+    canvas->retain();
+    LayerColor* green = LayerColor::create(Color4B(0, 255, 0, 255), 64, 32);
+    scene_->addChild(green);
+    // A node that renders into the texture in the middle of the frame, before the layer is drawn.
+    struct Painter : Node {
+        RenderTexture* target = nullptr;
+        void draw(Renderer&, const AffineTransform&) override {
+            target->beginWithClear(0, 0, 1, 1);
+            target->end();
+        }
+    };
+    auto* painter = new Painter();
+    painter->target = canvas;
+    painter->autorelease();
+    scene_->addChild(painter, -1);
+    drawFrame();
+    expectColor(10, 10, kGreen);
+    expectColor(10, 50, kBlack);
+    Image* image = canvas->newImage();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getData()[2], 255);
+    image->release();
+    canvas->release();
+}
+
+TEST_F(RenderTest, FadeAndCrossFadeAreDrawnAsSuch) {
+    scene_->addChild(LayerColor::create(Color4B(255, 0, 0, 255), kFrame, kFrame));
+    drawFrame();
+    expectColor(32, 32, kRed);
+    struct Case {
+        bool cross;
+        Rgba middle;
+    };
+    // Halfway: a fade shows the colour fully; a cross-fade half of each scene.
+    const Case cases[] = {{false, kBlack}, {true, {128, 0, 127, 255}}};
+    for (const Case& c : cases) {
+        Scene* next = Scene::create();
+        next->addChild(LayerColor::create(Color4B(0, 0, 255, 255), kFrame, kFrame));
+        Scene* from = Director::getInstance()->getRunningScene();
+        from->retain();
+        TransitionScene* t = c.cross ? static_cast<TransitionScene*>(TransitionCrossFade::create(1.0f, next))
+                                     : TransitionFade::create(1.0f, next);
+        Director::getInstance()->replaceScene(t);
+        driver_->advance(30);
+        drawFrame();
+        expectColor(32, 32, c.middle, 12);
+        driver_->advance(40);
+        drawFrame();
+        expectColor(32, 32, kBlue);
+        // Back to a red scene for the next case.
+        Scene* red = Scene::create();
+        red->addChild(LayerColor::create(Color4B(255, 0, 0, 255), kFrame, kFrame));
+        Director::getInstance()->replaceScene(red);
+        drawFrame();
+        from->release();
+    }
+}
+
+TEST_F(RenderTest, FrameScreenshotIsAnOpaquePng) {
+    scene_->addChild(LayerColor::create(Color4B(0, 255, 0, 128), 32, 64));
+    drawFrame();
+    Image* frame = renderer_->captureFrame();
+    ASSERT_TRUE(frame);
+    std::string path = ::testing::TempDir() + "render_frame_shot.png";
+    ASSERT_TRUE(frame->saveToFile(path));
+    Image* back = new Image();
+    ASSERT_TRUE(back->initWithImageFile(path));
+    EXPECT_EQ(back->getWidth(), kFrame);
+    EXPECT_EQ(back->getHeight(), kFrame);
+    const unsigned char* left = back->getData() + (10 * kFrame + 5) * 4;
+    const unsigned char* right = back->getData() + (10 * kFrame + 50) * 4;
+    EXPECT_NEAR(left[1], 128, 3);
+    EXPECT_EQ(left[3], 255);
+    EXPECT_EQ(right[1], 0);
+    back->release();
+    std::remove(path.c_str());
+}
+
+} // namespace
