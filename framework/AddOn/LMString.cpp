@@ -1,5 +1,6 @@
 #include "framework/AddOn/LMString.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/Util/LMFileUtil.h"
@@ -96,6 +97,19 @@ LMString* LMString::createWithPath(const std::string& path) {
     LMString* string = create(path);
     string->pathNormalize();
     return string;
+}
+
+LMString* LMString::createWithPathComponents(const engine::Array* components) {
+    LMString* string = create();
+    string->initWithPathComponets(components);
+    return string;
+}
+
+void LMString::initWithPathComponets(const engine::Array* components) {
+    text_.clear();
+    if (!components) return;
+    for (engine::Ref* object : *components)
+        if (const auto* piece = dynamic_cast<const LMString*>(object)) text_ += "/" + piece->text_;
 }
 
 bool LMString::initWithFormat(const char* format, ...) {
@@ -272,6 +286,26 @@ LMString* LMString::stringByLowerCase() const {
     LMString* copy = create(this);
     copy->lowerCase();
     return copy;
+}
+
+engine::Array* LMString::separatorByString(const std::string& separator) const {
+    engine::Array* pieces = engine::Array::create();
+    if (separator.empty()) {
+        if (!text_.empty()) pieces->addObject(create(text_));
+        return pieces;
+    }
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t found = text_.find(separator, start);
+        if (found == std::string::npos) found = text_.size();
+        if (found > start) pieces->addObject(create(text_.substr(start, found - start)));
+        start = found + separator.size();
+    }
+    return pieces;
+}
+
+engine::Array* LMString::pathComponents() const {
+    return separatorByString("/");
 }
 
 void LMString::pathNormalize() {

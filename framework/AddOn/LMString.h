@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine {
+class Array;
+}
+
 namespace lorimat {
 
 /// {location, length}; (-1, 0) is "not found", (-1, -1) "invalid range".
@@ -38,9 +42,13 @@ public:
     static LMString* createWithContentsOfFile(const std::string& path);
     /// The path normalised (see pathNormalize).
     static LMString* createWithPath(const std::string& path);
+    /// The pieces joined, each preceded by "/".
+    static LMString* createWithPathComponents(const engine::Array* components);
 
     /// printf into a 100 KB buffer; false when the format is null.
     bool initWithFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    /// Elements that are not LMString objects are skipped.
+    void initWithPathComponets(const engine::Array* components);
 
     int intValue() const;
     unsigned int uintValue() const;
@@ -90,8 +98,13 @@ public:
     LMString* stringByUpperCase() const;
     LMString* stringByLowerCase() const;
 
+    /// Autoreleased array of the LMString pieces between occurrences of separator; empty pieces dropped.
+    engine::Array* separatorByString(const std::string& separator) const;
+
     /// "\\" to "/", empty pieces dropped, each piece preceded by "/".
     void pathNormalize();
+    /// Autoreleased array of the LMString pieces between "/"; empty pieces dropped.
+    engine::Array* pathComponents() const;
     /// Absolute paths are tested on disk, others among the resources.
     bool fileByExist() const;
     bool fileByCreate() const;

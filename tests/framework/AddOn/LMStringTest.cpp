@@ -1,5 +1,6 @@
 #include "framework/AddOn/LMString.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "framework/support/TempTree.h"
 
@@ -195,6 +196,38 @@ TEST_F(LMStringTest, Files) {
     EXPECT_TRUE(TempTree::isDirectory(tree.path("d1/d2")));
     EXPECT_TRUE(LMString(tree.path("d3/f")).fileByCreate());
     EXPECT_EQ(TempTree::read(tree.path("d3/f")), "");
+}
+
+std::vector<std::string> texts(const engine::Array* array) {
+    std::vector<std::string> out;
+    for (engine::Ref* object : *array)
+        out.push_back(static_cast<LMString*>(object)->getString());
+    return out;
+}
+
+TEST_F(LMStringTest, PiecesAsArrays) {
+    struct Case {
+        const char* text;
+        const char* separator;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"a,b,c", ",", {"a", "b", "c"}},
+        {",a,,b,", ",", {"a", "b"}},
+        {"a::b", "::", {"a", "b"}},
+        {"abc", "", {"abc"}},
+        {"", ",", {}},
+        {"abc", "x", {"abc"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts(LMString(c.text).separatorByString(c.separator)), c.pieces) << c.text;
+
+    engine::Array* components = LMString("/sdcard//box/en/").pathComponents();
+    EXPECT_EQ(texts(components), (std::vector<std::string>{"sdcard", "box", "en"}));
+    EXPECT_EQ(LMString::createWithPathComponents(components)->getString(), "/sdcard/box/en");
+    EXPECT_EQ(LMString::createWithPathComponents(nullptr)->getString(), "");
+    LMString joined("stale");
+    joined.initWithPathComponets(components);
+    EXPECT_EQ(joined.getString(), "/sdcard/box/en");
 }
 
 } // namespace
