@@ -161,8 +161,20 @@ void Director::dispatchEvents() {
     }
 }
 
+void Director::runOnEngineThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(queuedMutex_);
+    queued_.push_back(std::move(function));
+}
+
 void Director::runFrame(float dt) {
     if (!animating_) return;
+    std::vector<std::function<void()>> queued;
+    {
+        std::lock_guard<std::mutex> lock(queuedMutex_);
+        queued.swap(queued_);
+    }
+    for (auto& function : queued)
+        function();
     ++frames_;
     deltaTime_ = dt;
     totalTime_ += dt;
@@ -178,6 +190,10 @@ void Director::runFrame(float dt) {
 }
 
 void Director::reset() {
+    {
+        std::lock_guard<std::mutex> lock(queuedMutex_);
+        queued_.clear();
+    }
     Scene* running = running_;
     running_ = nullptr;
     if (running) {

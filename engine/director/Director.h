@@ -4,7 +4,9 @@
 #include "engine/input/KeypadDelegate.h"
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -101,6 +103,10 @@ public:
     void queueKey(KeyCode key);
     size_t queuedEventCount() const { return events_.size(); }
 
+    /// Runs the function on the engine thread at the start of the next frame (paused or not). Safe from any
+    /// thread.
+    void runOnEngineThread(std::function<void()> function);
+
     /// One frame of `dt` seconds.
     void runFrame(float dt);
     unsigned long getTotalFrames() const { return frames_; }
@@ -128,6 +134,8 @@ private:
         KeyCode key;
     };
 
+    std::mutex queuedMutex_;
+    std::vector<std::function<void()>> queued_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<TouchDispatcher> touchDispatcher_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/nodes/Node.h"
 #include "framework/core/LMObject.h"
 
@@ -21,6 +22,9 @@ public:
     virtual LMView* getView() const;
     /// Borrowed; null when the data center has no proxy of that name.
     static LMProxy* getProxy(const std::string& name);
+    /// Makes and starts a detached LMThread with the selectors (Util/LMThread.h); answers start()'s error
+    /// number. The thread retains the selectors' objects, this model too, until the work is over.
+    int createThread(const engine::ObjectSelector& run, const engine::ObjectSelector& callback = {});
 };
 
 } // namespace lorimat

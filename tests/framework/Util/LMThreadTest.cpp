@@ -1,5 +1,8 @@
 #include "framework/Util/LMThread.h"
 
+#include "framework/core/LMBaseModel.h"
+
+#include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 
@@ -173,6 +176,42 @@ TEST_F(LMThreadTest, ManyThreadsAtOnce) {
     }));
     EXPECT_EQ(worked, 16);
     EXPECT_EQ(finished, 8);
+}
+
+} // namespace
+
+namespace {
+
+// A hub-like model: a temporary whose worker body is one of its methods.
+class WorkModel : public lorimat::LMBaseModel {
+public:
+    WorkModel(std::atomic<bool>& worked, std::atomic<bool>& destroyed) : worked_(worked), destroyed_(destroyed) {}
+    ~WorkModel() override { destroyed_ = true; }
+    void work(engine::Ref* /*thread*/) {
+        while (!released)
+            std::this_thread::yield();
+        worked_ = !destroyed_;
+    }
+    std::atomic<bool> released{false};
+
+private:
+    std::atomic<bool>& worked_;
+    std::atomic<bool>& destroyed_;
+};
+
+TEST_F(LMThreadTest, CreateThreadKeepsATemporaryModelUntilTheWorkIsOver) {
+    std::atomic<bool> worked{false}, destroyed{false};
+    auto* model = new WorkModel(worked, destroyed);
+    ASSERT_EQ(model->createThread(engine::selector(model, &WorkModel::work)), 0);
+    // The model was autoreleased by its constructor and nobody else keeps it.
+    engine::AutoreleasePool::getInstance()->drain();
+    EXPECT_FALSE(destroyed);
+    model->released = true;
+    ASSERT_TRUE(eventually([&] {
+        if (!destroyed) frame();
+        return destroyed.load();
+    }));
+    EXPECT_TRUE(worked) << "the body ran on a live model";
 }
 
 } // namespace

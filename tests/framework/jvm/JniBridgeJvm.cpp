@@ -2,10 +2,15 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "framework/core/LMDataCenter.h"
+#include "framework/core/LMProxy.h"
+#include "framework/jni/CallNative.h"
 #include "framework/jni/LMJniBridge.h"
 #include "framework/jni/LMJniCall.h"
 #include "framework/jni/LMJniHelper.h"
 #include "framework/jni/LMSystemUtil.h"
+#include "framework/resource/LMLocalize.h"
 
 #include <atomic>
 #include <functional>
@@ -244,6 +249,48 @@ TEST_F(JvmBridge, WorkerThreadsAreAttachedAndDetachedWhenTheyEnd) {
     }
     EXPECT_EQ(takeCalls(), (Calls{u"SystemJni.getPackageName", u"MarketJni.sendTDMsg from_worker",
                                   u"SystemJni.getPackageName", u"MarketJni.sendTDMsg from_worker"}));
+}
+
+TEST_F(JvmBridge, EntryPointsMatchTheirJavaDeclarations) {
+    JNIEnv* env = testEnv();
+    jclass cls = env->FindClass("com/vantel/jni/CallNative");
+    ASSERT_NE(cls, nullptr);
+    // What the VM's lookup would bind when it loads the library.
+    JNINativeMethod methods[] = {
+        {const_cast<char*>("GameResume"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_com_vantel_jni_CallNative_GameResume)},
+        {const_cast<char*>("GamePause"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_com_vantel_jni_CallNative_GamePause)},
+        {const_cast<char*>("GameExit"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_com_vantel_jni_CallNative_GameExit)},
+        {const_cast<char*>("setLaunchFlag"), const_cast<char*>("(I)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_jni_CallNative_setLaunchFlag)},
+    };
+    ASSERT_EQ(env->RegisterNatives(cls, methods, 4), JNI_OK);
+    auto call = [&](const char* name, const char* signature, auto... args) {
+        env->CallStaticVoidMethod(cls, env->GetStaticMethodID(cls, name, signature), args...);
+        EXPECT_FALSE(env->ExceptionCheck()) << name;
+    };
+
+    lorimat::LMLocalize::LaunchFlag = false;
+    call("setLaunchFlag", "(I)V", jint(0));
+    EXPECT_TRUE(lorimat::LMLocalize::LaunchFlag);
+    call("GamePause", "()V");
+    EXPECT_TRUE(engine::Director::getInstance()->isPaused());
+    call("GameResume", "()V");
+    EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+
+    auto* proxy = new lorimat::LMProxy("box");
+    lorimat::LMDataCenter::getInstance()->registerProxy("box", proxy);
+    proxy->release();
+    call("GameExit", "()V");
+    engine::Director::getInstance()->runFrame(1.0f / 60);
+    EXPECT_FALSE(lorimat::LMDataCenter::getInstance()->hasProxy("box"));
+
+    env->UnregisterNatives(cls);
+    env->DeleteLocalRef(cls);
+    lorimat::LMLocalize::LaunchFlag = false;
+    engine::Director::getInstance()->reset();
 }
 
 // Runs with a class path that lacks com.vantel.jni.SystemJni.
