@@ -141,7 +141,8 @@ TEST_F(FileUtilsTest, LookupIsSafeWhileSettingsChange) {
             while (!stop)
                 found += files.isFileExist("f.txt") ? 1 : 0;
         });
-    for (int i = 0; i < 200; ++i) {
+    // Keep changing the settings until the readers have looked up often enough, however the threads are scheduled.
+    for (int i = 0; i < 200 || (found < 100 && i < 2000000); ++i) {
         files.setSearchPaths({"resource-android/", "config-android/"});
         files.addSearchPath("extra/", i % 2 == 0);
         files.setSearchResolutionsOrder({"Lang/en/"});
