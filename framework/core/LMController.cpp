@@ -54,7 +54,9 @@ void LMController::remvoAd() {
 }
 
 void LMController::dropMediator(LMMediator* mediator) {
-    // A dropped mediator's actions and timers stop with it.
+    // A dropped mediator's actions and timers stop with it. The node's own exit (not the mediator's exit
+    // handling) marks it stopped, so it is not destroyed while running.
+    if (mediator->isRunning()) mediator->engine::Node::onExit();
     mediator->cleanup();
     if (mediator->getController()) mediator->setController(nullptr);
     mediator->release();
