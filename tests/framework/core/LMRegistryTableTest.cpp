@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_F(LMRegistryObjects, InstancesByNameAreOfTheirClass) {
-    for (const char* name :
-         {"LMController", "LMProxy", "LMView", "LMLayer", "LMMultiLayer", "LMBaseModel", "LMModel", "LMMediator"}) {
+    for (const char* name : {"LMController", "LMProxy", "LMView", "LMLayer", "LMMultiLayer", "LMBaseModel",
+                             "LMModel", "LMMediator"}) {
         SCOPED_TRACE(name);
         LMObject* object = LMObject::getObject(name);
         ASSERT_NE(object, nullptr);
