@@ -1,7 +1,7 @@
 #include "engine/nodes/LayerColor.h"
 
 #include "engine/director/Director.h"
-#include "engine/render/NodeDrawing.h"
+#include "engine/render/NodeQuads.h"
 
 namespace engine {
 

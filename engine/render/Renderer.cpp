@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/nodes/CustomDraw.h"
 #include "engine/render/GLCheck.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/NodeQuads.h"
 #include "engine/textures/Image.h"
 
 #include <GLES2/gl2.h>
@@ -106,6 +108,7 @@ std::unique_ptr<Renderer> Renderer::create(GLContext& context) {
     if (!renderer->init()) return nullptr;
     gCurrent = renderer.get();
     Texture2D::setBackend(renderer.get());
+    CustomDraw::setGLDrawer(drawCustom);
     return renderer;
 }
 
@@ -150,7 +153,10 @@ bool Renderer::init() {
 }
 
 Renderer::~Renderer() {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        CustomDraw::setGLDrawer({});
+    }
     if (Texture2D::getBackend() == this) Texture2D::setBackend(nullptr);
     bool current = context_.makeCurrent();
     // Textures outlive the renderer: they forget their GL names and upload again under a later one.

@@ -2,13 +2,19 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/nodes/CustomDraw.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/ShaderCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/EglOffscreenContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/textures/Image.h"
+#include "engine/textures/SpriteFrame.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +114,48 @@ EglOffscreenContext* RenderTest::context_ = nullptr;
 
 const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
 
+TEST_F(RenderTest, SpriteCoversItsRectangleOnly) {
+    Sprite* sprite = Sprite::createWithTexture(solidTexture(16, 16, kRed));
+    sprite->setPosition(Point(20, 30)); // centre: covers 12..28 x 22..38
+    scene_->addChild(sprite);
+    drawFrame();
+    expectColor(20, 30, kRed);
+    expectColor(13, 23, kRed);
+    expectColor(27, 37, kRed);
+    expectColor(10, 30, kBlack);
+    expectColor(20, 40, kBlack);
+}
+
+TEST_F(RenderTest, SpriteFlipColourOpacityAndZOrder) {
+    // Left half red, right half blue.
+    Texture2D* halves = makeTexture(16, 16, [](int x, int) { return x < 8 ? kRed : kBlue; });
+    Sprite* flipped = Sprite::createWithTexture(halves);
+    flipped->setPosition(Point(16, 16));
+    flipped->setFlipX(true);
+    scene_->addChild(flipped);
+
+    Sprite* tinted = Sprite::createWithTexture(solidTexture(8, 8, {255, 255, 255, 255}));
+    tinted->setPosition(Point(48, 48));
+    tinted->setColor(Color3B(0, 255, 0));
+    tinted->setOpacity(128);
+    scene_->addChild(tinted);
+
+    // Lower z drawn first: the blue square at z 1 hides the red one at z 2 only where it lies above.
+    Sprite* top = Sprite::createWithTexture(solidTexture(8, 8, kRed));
+    top->setPosition(Point(48, 16));
+    scene_->addChild(top, 2);
+    Sprite* under = Sprite::createWithTexture(solidTexture(8, 8, kBlue));
+    under->setPosition(Point(52, 16));
+    scene_->addChild(under, 1);
+
+    drawFrame();
+    expectColor(11, 16, kBlue);
+    expectColor(20, 16, kRed);
+    expectColor(48, 48, {0, 128, 0, 255}, 3);
+    expectColor(50, 16, kRed);
+    expectColor(55, 16, kBlue);
+}
+
 TEST_F(RenderTest, ColourLayerFillsItsContentSize) {
     LayerColor* layer = LayerColor::create(Color4B(0, 255, 0, 255), 20, 10);
     layer->setPosition(Point(30, 40));
@@ -123,13 +171,52 @@ TEST_F(RenderTest, ColourLayerFillsItsContentSize) {
     expectColor(5, 5, {128, 0, 0, 255}, 3);
 }
 
+TEST_F(RenderTest, RotatedSheetFrameShowsUpright) {
+    // An upright 8 x 16 picture (top half red, bottom half blue) stored turned clockwise into a 16 x 8 area:
+    // the picture's top lies along the area's right side.
+    Texture2D* sheet = makeTexture(32, 16, [](int x, int y) {
+        if (x >= 4 && x < 20 && y >= 2 && y < 10) return x >= 12 ? kRed : kBlue;
+        return Rgba{255, 255, 255, 255};
+    });
+    SpriteFrame* frame = SpriteFrame::createWithTexture(sheet, Rect(4, 2, 8, 16), true, Point(), Size(8, 16));
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), Size(8, 16));
+    sprite->setPosition(Point(32, 32)); // covers 28..36 x 24..40
+    scene_->addChild(sprite);
+    drawFrame();
+    expectColor(32, 38, kRed);
+    expectColor(29, 33, kRed);
+    expectColor(32, 26, kBlue);
+    expectColor(35, 30, kBlue);
+    expectColor(26, 32, kBlack);
+}
+
+TEST_F(RenderTest, GeneratedSheetStoresTallFramesTurned) {
+    FileUtils::getInstance()->setResourceRoot(LM_ASSETS_DIR "/");
+    FileUtils::getInstance()->setSearchPaths({"resource-android/"});
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("demo/walker.plist"));
+    SpriteFrame* walker = cache->getSpriteFrameByName("demo/walker.plist@walker_1.png");
+    ASSERT_TRUE(walker);
+    EXPECT_TRUE(walker->isRotated());
+    EXPECT_EQ(walker->getOriginalSize(), Size(120, 160));
+    cache->removeSpriteFramesFromFile("demo/walker.plist");
+    FileUtils::getInstance()->reset();
+}
+
 TEST_F(RenderTest, EraserBlendClearsAlphaInARenderTexture) {
     RenderTexture* canvas = RenderTexture::create(32, 32);
     ASSERT_TRUE(canvas);
-    LayerColor* dirt = LayerColor::create(Color4B(120, 80, 40, 255), 32, 32);
-    LayerColor* eraser = LayerColor::create(Color4B(255, 255, 255, 255), 8, 8);
+    Sprite* dirt = Sprite::createWithTexture(solidTexture(32, 32, {120, 80, 40, 255}));
+    dirt->setPosition(Point(16, 16));
+    // Opaque in the middle 8 x 8, transparent around it.
+    Sprite* eraser = Sprite::createWithTexture(makeTexture(16, 16, [](int x, int y) {
+        bool inside = x >= 4 && x < 12 && y >= 4 && y < 12;
+        return inside ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 0};
+    }));
     eraser->setBlendFunc(BlendFunc{BlendFunc::kZero, BlendFunc::kOneMinusSrcAlpha});
-    eraser->setPosition(Point(6, 18)); // covers 6..14 x 18..26
+    eraser->setPosition(Point(10, 22)); // opaque part covers 6..14 x 18..26
 
     // Outside the frame's drawing, as from a touch handler.
     canvas->begin();
@@ -159,27 +246,6 @@ TEST_F(RenderTest, EraserBlendClearsAlphaInARenderTexture) {
     EXPECT_EQ(renderer_->currentTarget().framebuffer, context_->frameFramebuffer());
 }
 
-TEST_F(RenderTest, QuadsSharingTextureAndBlendShareADrawCall) {
-    struct Case {
-        const char* name;
-        bool alternateBlend;
-        unsigned expectedCalls;
-    };
-    const int n = 12;
-    const Case cases[] = {{"one blend", false, 1}, {"alternating blends", true, n}};
-    for (const Case& c : cases) {
-        scene_->removeAllChildren();
-        for (int i = 0; i < n; ++i) {
-            LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 255), 4, 4);
-            if (c.alternateBlend && i % 2) layer->setBlendFunc(BlendFunc::ADDITIVE);
-            layer->setPosition(Point(4.f * i, 20));
-            scene_->addChild(layer, i);
-        }
-        drawFrame();
-        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
-    }
-}
-
 TEST_F(RenderTest, RenderTextureInsideTheFrameRestoresTheTarget) {
     RenderTexture* canvas = RenderTexture::create(16, 16);
     ASSERT_TRUE(canvas);
@@ -206,6 +272,78 @@ TEST_F(RenderTest, RenderTextureInsideTheFrameRestoresTheTarget) {
     EXPECT_EQ(image->getData()[2], 255);
     image->release();
     canvas->release();
+}
+
+TEST_F(RenderTest, SpritesOfOneTextureShareADrawCall) {
+    struct Case {
+        const char* name;
+        bool alternate;
+        unsigned expectedCalls;
+    };
+    const int n = 12;
+    const Case cases[] = {{"one sheet", false, 1}, {"alternating textures", true, n}};
+    Texture2D* a = solidTexture(4, 4, kRed);
+    Texture2D* b = solidTexture(4, 4, kBlue);
+    SpriteFrame* left = SpriteFrame::createWithTexture(a, Rect(0, 0, 2, 4));
+    SpriteFrame* right = SpriteFrame::createWithTexture(a, Rect(2, 0, 2, 4));
+    // Kept across the frames, whose ends drain the pool.
+    Ref* kept[] = {a, b, left, right};
+    for (Ref* r : kept)
+        r->retain();
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        for (int i = 0; i < n; ++i) {
+            Sprite* s = c.alternate ? Sprite::createWithTexture(i % 2 ? a : b)
+                                    : Sprite::createWithSpriteFrame(i % 2 ? left : right);
+            s->setPosition(Point(4.f + 4 * i, 20));
+            scene_->addChild(s, i);
+        }
+        drawFrame();
+        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
+    }
+    // A blend change breaks the batch too.
+    scene_->removeAllChildren();
+    for (int i = 0; i < 4; ++i) {
+        Sprite* s = Sprite::createWithTexture(a);
+        if (i == 2) s->setBlendFunc(BlendFunc::ADDITIVE);
+        scene_->addChild(s, i);
+    }
+    drawFrame();
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u);
+    for (Ref* r : kept)
+        r->release();
+}
+
+TEST_F(RenderTest, CustomStripDrawsWithTheTintProgramAndCounts) {
+    struct Strip : Node {
+        Texture2D* texture = nullptr;
+        float positions[8] = {10, 10, 30, 10, 10, 30, 30, 30};
+        float texCoords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+        void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override {
+            CustomDraw d(&renderer, nodeToWorld);
+            ShaderProgram* program = ShaderCache::getInstance()->programForKey(ShaderCache::kPositionTextureUColor);
+            d.useProgram(program);
+            d.enableVertexAttribs(kVertexAttribFlagPosition | kVertexAttribFlagTexCoords);
+            d.setUniform4f(program->getUniformLocationForName("u_color"), 1, 0, 0, 1);
+            d.bindTexture(texture);
+            d.vertexAttribPointer(kVertexAttribPosition, 2, positions);
+            d.vertexAttribPointer(kVertexAttribTexCoords, 2, texCoords);
+            d.drawTriangleStrip(0, 4);
+        }
+    };
+    auto* strip = new Strip();
+    strip->texture = solidTexture(2, 2, {255, 255, 255, 255});
+    strip->setPosition(Point(20, 0));
+    strip->autorelease();
+    scene_->addChild(strip);
+    Sprite* after = Sprite::createWithTexture(solidTexture(4, 4, kBlue));
+    after->setPosition(Point(5, 60));
+    scene_->addChild(after, 1);
+    drawFrame();
+    expectColor(40, 20, kRed);
+    expectColor(25, 20, kBlack);
+    expectColor(5, 60, kBlue);
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 2u);
 }
 
 TEST_F(RenderTest, FadeAndCrossFadeAreDrawnAsSuch) {
