@@ -1,7 +1,13 @@
 #include "framework/resource/LMSound.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "framework/core/LMDirector.h"
 #include "framework/resource/LMLocalize.h"
+#include "framework/view/LMView.h"
 
 namespace lorimat {
 
@@ -51,13 +57,19 @@ unsigned int LMSound::playEffect(const std::string& name) {
 }
 
 void LMSound::playEffect(const std::string& name, float delay) {
-    // Needs the director's current view and the engine's actions.
-    (void)name;
-    (void)delay;
+    LMView* view = LMDirector::getInstance()->getView();
+    if (!view) {
+        engine::log("SOUND: no current view, delayed effect \"%s\" not played", name.c_str());
+        return;
+    }
+    // An action of the view: a scene switch stops it with the view, so the effect never plays on the next screen.
+    view->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::CallFuncO::create(this, &LMSound::_playEffect, engine::String::create(name))));
 }
 
 void LMSound::_playEffect(engine::Ref* name) {
-    (void)name;
+    if (auto* text = dynamic_cast<engine::String*>(name)) playEffect(text->getString());
 }
 
 void LMSound::stopAllEffects() {

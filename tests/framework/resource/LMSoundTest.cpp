@@ -1,7 +1,13 @@
 #include "framework/resource/LMSound.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Log.h"
+#include "framework/core/LMController.h"
+#include "framework/core/LMDirector.h"
+#include "framework/core/LMScene.h"
 #include "framework/resource/LMLocalize.h"
+#include "framework/support/FrameworkFixture.h"
+#include "framework/view/LMLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +185,68 @@ TEST_F(LMSoundTest, EffectsByIdAndAll) {
     EXPECT_TRUE(audio_->playingEffects().empty());
     sound()->unloadEffect("fx_a");
     sound()->unloadEffect("fx_b");
+}
+
+class PlainController : public lorimat::LMController {
+public:
+    lorimat::LMView* View() override { return lorimat::LMLayer::create(true); }
+};
+
+// Delayed effects run as actions of the current view on a headless engine at 60 frames a second.
+class LMSoundDelayTest : public lmtest::FrameworkFixture {
+protected:
+    void SetUp() override {
+        auto recording = std::make_unique<engine::RecordingAudioEngine>();
+        audio_ = recording.get();
+        engine::AudioEngine::setInstance(std::move(recording));
+        boot();
+    }
+    void TearDown() override { engine::AudioEngine::setInstance(nullptr); }
+    static lorimat::LMScene* newScene() { return lorimat::LMScene::create(new PlainController()); }
+    // Frames until the effect is played, at most limit (limit + 1 when it never plays).
+    unsigned framesUntilPlayed(const std::string& file, unsigned limit) {
+        for (unsigned frame = 1; frame <= limit; ++frame) {
+            driver->advance();
+            if (audio_->loadedEffects().count(file)) return frame;
+        }
+        return limit + 1;
+    }
+    engine::RecordingAudioEngine* audio_ = nullptr;
+};
+
+TEST_F(LMSoundDelayTest, FiresAfterTheDelayOnTheCurrentView) {
+    lorimat::LMDirector::getInstance()->runWithScene(newScene());
+    driver->advance();
+    struct Case {
+        const char* name;
+        float delay;
+        unsigned frames;
+    } cases[] = {{"voice_a", 0.5f, 30}, {"voice_b", 1.5f, 90}, {"voice_c", 0.0f, 1}};
+    for (const auto& c : cases) {
+        LMSound::getInstance()->playEffect(c.name, c.delay);
+        EXPECT_EQ(framesUntilPlayed(std::string(c.name) + ".ogg", 200), c.frames) << c.name;
+        EXPECT_TRUE(LMSound::getInstance()->existEffect(c.name));
+        LMSound::getInstance()->unloadEffect(c.name);
+    }
+}
+
+TEST_F(LMSoundDelayTest, NeverFiresAfterAReplace) {
+    lorimat::LMDirector::getInstance()->runWithScene(newScene());
+    driver->advance();
+    LMSound::getInstance()->playEffect("voice_gone", 0.7f);
+    driver->advance(10);
+    lorimat::LMDirector::getInstance()->replaceScene(newScene());
+    EXPECT_EQ(framesUntilPlayed("voice_gone.ogg", 120), 121u);
+    EXPECT_EQ(audio_->countCalls("playEffect"), 0u);
+}
+
+TEST_F(LMSoundDelayTest, WithoutAViewNothingIsPlayed) {
+    engine::LogCapture log;
+    LMSound::getInstance()->playEffect("voice_none", 0.1f);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.mentions("voice_none"));
+    lorimat::LMDirector::getInstance()->runWithScene(newScene());
+    EXPECT_EQ(framesUntilPlayed("voice_none.ogg", 30), 31u);
 }
 
 } // namespace
