@@ -1,0 +1,144 @@
+// Runs the built host as a program: the scripted runner's files, exit statuses and the --stats line.
+#include "desktop/DemoScene.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HeadlessDriver.h"
+#include "engine/render/EglOffscreenContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct HostRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// The host with the arguments (no shell quoting needed: the paths are plain).
+HostRun runHost(const std::string& args) {
+    std::string dir = ::testing::TempDir();
+    // Tests run in parallel processes: every run has files of its own.
+    static int runs = 0;
+    std::string tag = std::to_string(getpid()) + "_" + std::to_string(runs++);
+    std::string out = dir + "host_out_" + tag + ".txt", err = dir + "host_err_" + tag + ".txt";
+    std::string command = std::string(LM_HOST_PATH) + " --assets " LM_ASSETS_DIR " " + args + " >" + out + " 2>" + err;
+    HostRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    run.out = slurp(out);
+    run.err = slurp(err);
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return run;
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const std::regex kStatsLine(R"(frames \d+ update_ms_p50 \d+\.\d{3} update_ms_p99 \d+\.\d{3} draw_ms_p50 \d+\.\d{3} )"
+                            R"(draw_ms_p99 \d+\.\d{3} draw_calls_p50 \d+ draw_calls_max \d+ textures \d+ )"
+                            R"(texture_bytes \d+ rss_kb \d+\n)");
+
+TEST(Runner, ScriptTapsTheDemoAndTakesTwoDifferentShots) {
+    if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
+    std::string before = ::testing::TempDir() + "runner_before.png";
+    std::string after = ::testing::TempDir() + "runner_after.png";
+    std::remove(before.c_str());
+    std::remove(after.c_str());
+    // The button sits at (512, 128) design points: (512, 640) in the 1024 x 768 window, origin top-left.
+    std::string script = writeFile("runner_tap.script", "# tap the button, then take shots\n"
+                                                        "5 shot " +
+                                                            before +
+                                                            "\n"
+                                                            "10 down 0 512 640\n"
+                                                            "12 shot " +
+                                                            after +
+                                                            "\n"
+                                                            "14 up 0 512 640\n");
+    HostRun run = runHost("--headless --script " + script + " --stats");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string a = readBytes(before), b = readBytes(after);
+    ASSERT_GT(a.size(), 8u);
+    ASSERT_GT(b.size(), 8u);
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_NE(a, b) << "the tap changed nothing on screen";
+    EXPECT_TRUE(std::regex_match(run.out, kStatsLine)) << run.out;
+    EXPECT_NE(run.out.find("frames 60 "), std::string::npos) << run.out;
+}
+
+TEST(Runner, StatsLineWithoutDrawingAndFrameCount) {
+    HostRun run = runHost("--no-render --frames 25 --stats");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_match(run.out, kStatsLine)) << run.out;
+    EXPECT_NE(run.out.find("frames 25 "), std::string::npos);
+    EXPECT_NE(run.out.find("draw_calls_max 0 "), std::string::npos);
+}
+
+TEST(Runner, BadInputExitsWithStatusTwo) {
+    std::string script = writeFile("runner_bad.script", "1 tap 10 10\n2 tap ten 10\n");
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--no-render --script " + script, script + ":2: expected FRAME tap X Y: \"2 tap ten 10\""},
+        {"--no-render --script " + ::testing::TempDir() + "no_such.script", "cannot read the script"},
+        {"--frames zero", "--frames wants a positive count"},
+        {"--headless --no-render", "exclude each other"},
+    };
+    for (const Case& c : cases) {
+        HostRun run = runHost(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+// The demo without a renderer: a tap on the button counts, one elsewhere does not.
+TEST(DemoScene, ButtonCountsTapsOnItOnly) {
+    engine::HeadlessDriver driver(engine::Size(1024, 768));
+    engine::GLView::getInstance()->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+    engine::FileUtils::getInstance()->setResourceRoot(LM_ASSETS_DIR "/");
+    desktop::DemoScene::setSearchPaths("en");
+    engine::Scene* scene = desktop::DemoScene::create();
+    ASSERT_TRUE(scene);
+    engine::Director::getInstance()->runWithScene(scene);
+    driver.advance(1);
+    auto* demo = dynamic_cast<desktop::DemoScene*>(scene->getChildren().at(0));
+    ASSERT_TRUE(demo);
+    driver.tap(512, 640);
+    driver.advance(1);
+    driver.tap(100, 100);
+    driver.advance(1);
+    driver.tap(600, 660);
+    driver.advance(1);
+    EXPECT_EQ(demo->getTapCount(), 2);
+    engine::FileUtils::getInstance()->reset();
+}
+
+} // namespace

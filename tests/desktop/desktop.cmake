@@ -1,0 +1,9 @@
+# Tests of the desktop host: option and script parsing, statistics, the demo scene, and the runner itself.
+file(GLOB desktop_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Test.cpp)
+add_executable(desktop_tests ${desktop_test_sources})
+target_include_directories(desktop_tests PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(desktop_tests PRIVATE desktop GTest::gtest GTest::gmock GTest::gtest_main)
+target_compile_definitions(desktop_tests PRIVATE LM_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets/out"
+                                                 LM_HOST_PATH="$<TARGET_FILE:lorimat-host>")
+add_dependencies(desktop_tests assets lorimat-host)
+gtest_discover_tests(desktop_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS desktop)
