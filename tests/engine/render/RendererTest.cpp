@@ -4,6 +4,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/nodes/CustomDraw.h"
 #include "engine/nodes/LayerColor.h"
+#include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/ShaderCache.h"
 #include "engine/nodes/Sprite.h"
@@ -344,6 +345,26 @@ TEST_F(RenderTest, CustomStripDrawsWithTheTintProgramAndCounts) {
     expectColor(25, 20, kBlack);
     expectColor(5, 60, kBlue);
     EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 2u);
+}
+
+TEST_F(RenderTest, ParticlesShareOneDrawCall) {
+    ParticleConfig config;
+    config.maxParticles = 40;
+    config.life = 10;
+    config.emissionRate = 600;
+    config.startSize = config.endSize = 10;
+    config.startColor = config.endColor = Color4F(0, 1, 0, 1);
+    ParticleSystem* system = ParticleSystem::createWithConfig(config, solidTexture(8, 8, {255, 255, 255, 255}));
+    ASSERT_TRUE(system);
+    system->setPosition(Point(32, 32));
+    scene_->addChild(system);
+    driver_->advance(5);
+    ASSERT_GT(system->getParticleCount(), 10u);
+    drawFrame();
+    expectColor(32, 32, kGreen);
+    expectColor(28, 35, kGreen);
+    expectColor(40, 40, kBlack);
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 1u);
 }
 
 TEST_F(RenderTest, FadeAndCrossFadeAreDrawnAsSuch) {
