@@ -1,6 +1,7 @@
 # Tests of the desktop host: option and script parsing, statistics, the demo scene, and the runner itself.
 file(GLOB desktop_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Test.cpp)
 add_executable(desktop_tests ${desktop_test_sources})
+lm_whole_archive_framework(desktop_tests)
 target_include_directories(desktop_tests PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(desktop_tests PRIVATE desktop GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(desktop_tests PRIVATE LM_ASSETS_DIR="${PROJECT_BINARY_DIR}/assets/out"
