@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/director/TransitionScene.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/EglOffscreenContext.h"
+#include "engine/render/GLCheck.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/textures/Image.h"
@@ -18,6 +20,7 @@
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -275,6 +278,28 @@ TEST_F(RenderTest, RenderTextureInsideTheFrameRestoresTheTarget) {
     canvas->release();
 }
 
+TEST_F(RenderTest, RenderTexturePixelsFollowTheContentScale) {
+    Director::getInstance()->setContentScaleFactor(2);
+    RenderTexture* canvas = RenderTexture::create(16, 8);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->getPixelsWide(), 32);
+    EXPECT_EQ(canvas->getPixelsHigh(), 16);
+    // 4 x 4 points in the bottom-left corner: 8 x 8 pixels.
+    canvas->begin();
+    canvas->drawNode(LayerColor::create(Color4B(255, 255, 255, 255), 4, 4));
+    canvas->end();
+    Image* image = canvas->newImage();
+    Director::getInstance()->setContentScaleFactor(1);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->getWidth(), 32);
+    auto alphaAt = [&](int x, int yFromTop) { return image->getData()[(yFromTop * 32 + x) * 4 + 3]; };
+    EXPECT_EQ(alphaAt(0, 15), 255);
+    EXPECT_EQ(alphaAt(7, 8), 255);
+    EXPECT_EQ(alphaAt(8, 8), 0);
+    EXPECT_EQ(alphaAt(7, 7), 0);
+    image->release();
+}
+
 TEST_F(RenderTest, SpritesOfOneTextureShareADrawCall) {
     struct Case {
         const char* name;
@@ -418,6 +443,17 @@ TEST_F(RenderTest, FrameScreenshotIsAnOpaquePng) {
     EXPECT_EQ(right[1], 0);
     back->release();
     std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, GLErrorsAreLoggedWithTheCallInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "GL calls are checked in debug builds only";
+#else
+    LogCapture log;
+    LM_GL(glBindTexture(GL_TEXTURE_2D + 99, 0));
+    EXPECT_TRUE(log.mentions("GL: glBindTexture(GL_TEXTURE_2D + 99, 0) failed: GL_INVALID_ENUM"));
+    EXPECT_TRUE(checkGLError("after", __FILE__, __LINE__));
+#endif
 }
 
 } // namespace
