@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace assetgen;
 
@@ -140,6 +146,64 @@ TEST(SheetPacker, TooLargeForOneTextureFails) {
     std::vector<Frame> frames(5, Frame{"big.png", 4000, 4000, {}, ""});
     PackedSheet sheet;
     EXPECT_FALSE(packSheet(frames, sheet));
+}
+
+// The tool as the build runs it: outputs appear, unchanged ones are kept, dropped ones go.
+class AssetGenRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::path(::testing::TempDir()) / ("assetgen_" + std::to_string(getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "manifests");
+        std::filesystem::create_directories(root_ / "src" / "config-android");
+        std::ofstream(root_ / "src" / "config-android" / "config.xml") << "<config/>\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    void writeManifest(const std::string& text) { std::ofstream(root_ / "manifests" / "m.txt") << text; }
+    // Runs the tool; answers its summary line.
+    std::string run(int* status = nullptr) {
+        std::string log = (root_ / "log.txt").string();
+        std::string command = std::string(LM_ASSETGEN_PATH) + " --manifests " + (root_ / "manifests").string() +
+                              " --src " + (root_ / "src").string() + " --out " + (root_ / "out").string() +
+                              " --state " + (root_ / "state").string() + " --label-font " LM_LABEL_FONT +
+                              " --font-dir /usr/share/fonts/truetype >" + log + " 2>&1";
+        int raw = std::system(command.c_str());
+        if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(root_ / "out" / relative); }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(AssetGenRun, MakesOnlyWhatChangedAndRemovesWhatWasDropped) {
+    writeManifest("image a/one.png 20 10 #ff0000\n"
+                  "image a/two.jpg 20 10 #00ff00\n"
+                  "sheet a/s.plist a/s.png\n"
+                  "frame f.png 8 16 #0000ff\n");
+    int status = -1;
+    EXPECT_NE(run(&status).find("assets: 4 made, 0 up to date, 0 removed, 0 failed"), std::string::npos);
+    EXPECT_EQ(status, 0);
+    for (const char* f : {"a/one.png", "a/two.jpg", "a/s.plist", "a/s.png", "config-android/config.xml"})
+        EXPECT_TRUE(exists(f)) << f;
+    EXPECT_NE(run().find("assets: 0 made, 4 up to date, 0 removed"), std::string::npos);
+
+    // One colour changed, one image dropped.
+    writeManifest("image a/one.png 20 10 #ff0001\n"
+                  "sheet a/s.plist a/s.png\n"
+                  "frame f.png 8 16 #0000ff\n");
+    EXPECT_NE(run().find("assets: 1 made, 2 up to date, 1 removed"), std::string::npos);
+    EXPECT_FALSE(exists("a/two.jpg"));
+
+    // A broken line fails the build and names itself.
+    writeManifest("image a/one.png 20 10 red\n");
+    std::string out = run(&status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("m.txt:1: bad colour \"red\""), std::string::npos) << out;
 }
 
 } // namespace

@@ -7,3 +7,5 @@ target_include_directories(assetgen_tests PRIVATE ${PROJECT_SOURCE_DIR}/assets/t
 target_link_libraries(assetgen_tests PRIVATE Freetype::Freetype GTest::gtest GTest::gtest_main)
 target_compile_definitions(assetgen_tests PRIVATE LM_LABEL_FONT="${LM_LABEL_FONT}")
 gtest_discover_tests(assetgen_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS assets)
+target_compile_definitions(assetgen_tests PRIVATE LM_ASSETGEN_PATH="$<TARGET_FILE:lm-assetgen>")
+add_dependencies(assetgen_tests lm-assetgen)
