@@ -223,7 +223,8 @@ int runHost(const HostConfig& config, Clock::time_point started) {
                 engine::AutoreleasePool::getInstance()->drain();
             }
             if (window) {
-                context->present();
+                // While the app is in the background no frame is drawn: keep the last one on screen.
+                if (director->isAnimating()) context->present();
                 double left = frameMs - millisSince(frameStart);
                 if (left > 1) SDL_Delay(static_cast<Uint32>(left));
             }

@@ -1,0 +1,67 @@
+#include "desktop/SdlMixerAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// SDL's dummy audio driver: real mixing, no sound device needed.
+class SdlMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::FileUtils::getInstance()->setResourceRoot(LM_ASSETS_DIR "/");
+        engine::FileUtils::getInstance()->setSearchPaths({"resource-android/"});
+        engine::FileUtils::getInstance()->setSearchResolutionsOrder({"Lang/en/"});
+        audio_ = desktop::SdlMixerAudioEngine::create();
+        if (!audio_) GTEST_SKIP() << "SDL_mixer cannot open the dummy audio driver";
+    }
+    void TearDown() override {
+        audio_.reset();
+        engine::FileUtils::getInstance()->reset();
+    }
+    std::unique_ptr<desktop::SdlMixerAudioEngine> audio_;
+};
+
+TEST_F(SdlMixerTest, EffectsPlayStopAndUnload) {
+    unsigned int click = audio_->playEffect("demo/click.ogg", true);
+    unsigned int hello = audio_->playEffect("demo/hello.ogg");
+    EXPECT_NE(click, 0u);
+    EXPECT_NE(hello, 0u);
+    EXPECT_NE(click, hello);
+    audio_->pauseEffect(click);
+    audio_->resumeEffect(click);
+    audio_->stopEffect(click);
+    audio_->stopEffect(click); // a second stop is harmless
+    audio_->unloadEffect("demo/hello.ogg");
+    audio_->stopEffect(hello);
+    EXPECT_NE(audio_->playEffect("demo/hello.ogg"), 0u); // loads again
+    audio_->setEffectsVolume(3);
+    EXPECT_EQ(audio_->getEffectsVolume(), 1.0f);
+    audio_->setEffectsVolume(-1);
+    EXPECT_EQ(audio_->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(SdlMixerTest, MissingSoundsAnswerZeroAndLog) {
+    engine::LogCapture log;
+    EXPECT_EQ(audio_->playEffect("demo/none.ogg"), 0u);
+    EXPECT_TRUE(log.contains("AUDIO: [demo/none.ogg] not found"));
+    audio_->playBackgroundMusic("demo/none.ogg", true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+TEST_F(SdlMixerTest, MusicPausesResumesAndStops) {
+    audio_->playBackgroundMusic("demo/hello.ogg", true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->pauseBackgroundMusic();
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->resumeBackgroundMusic();
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic(true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+} // namespace
