@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/common/LessonTable.h"
+
+namespace engine {
+class Ref;
+}
+namespace lorimat {
+class LMView;
+}
+
+/// The part every lesson shares: background, button bar, intro voice, the ring of previous and next lessons,
+/// home and restart, and the one-shot navigation latch. Mixed into the lesson models (LessonModel) and into
+/// StraightModel, whose view is its model.
+class LessonShell {
+public:
+    explicit LessonShell(int lessonIndex) : lessonIndex_(lessonIndex) {}
+    virtual ~LessonShell() = default;
+
+    const LessonInfo& lesson() const { return LessonTable::get(lessonIndex_); }
+
+    /// Button actions; sender is the button (unused).
+    void preScene(engine::Ref* sender = nullptr);
+    void nextScene(engine::Ref* sender = nullptr);
+    void backHomeScene(engine::Ref* sender = nullptr);
+    void reStartScene(engine::Ref* sender = nullptr);
+
+    /// True once after the bar was built, then false until it is built again.
+    bool sceneSound();
+    /// Stops what the lesson runs before a switch. Default: the view's touch off, every action removed.
+    virtual void stopSceneEffect();
+    void releaseSound();
+    void buttonSound();
+
+protected:
+    /// The view the shell adds to; the lesson's view.
+    virtual lorimat::LMView* shellView() = 0;
+
+    /// The lesson background at "center", z 0, as the view's background.
+    void addLessonBackground();
+    /// home, latch := true, previous, next, music toggle, restart; added to the view with its default z.
+    void addButtonBar();
+    /// The lesson's spoken title unless its intro flag is true.
+    void playIntroVoice();
+    /// The lesson's own steps right before any switch of the shell.
+    virtual void beforeSwitch() {}
+
+    /// Steps of stopSceneEffect: the view's touch dispatch off; every action of the engine removed.
+    void switchTouchOff();
+    static void removeAllActions();
+
+private:
+    void goToLesson(int index);
+
+    int lessonIndex_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/common/LessonModel.h"
+
+/// The lesson's model; its scene is the shell's until the lesson's own play is added in init().
+class EatModel : public LessonModel {
+public:
+    explicit EatModel(lorimat::LMView* view);
+
+    void stopSceneEffect() override;
+};

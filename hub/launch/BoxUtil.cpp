@@ -1,0 +1,71 @@
+#include "hub/launch/BoxUtil.h"
+
+#include "engine/base/Log.h"
+#include "framework/core/LMController.h"
+#include "framework/core/LMDirector.h"
+#include "framework/core/LMScene.h"
+#include "framework/resource/LMValue.h"
+#include "framework/view/LMSprite.h"
+#include "framework/view/LMView.h"
+#include "framework/widget/LMButton.h"
+#include "hub/launch/RunGameLoading.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/TransformActions.h"
+
+using lorimat::LMDirector;
+using lorimat::LMValue;
+
+namespace {
+
+// The scene takes over the controller's construction reference.
+lorimat::LMScene* sceneOf(lorimat::LMController* controller) { return lorimat::LMScene::create(controller); }
+
+} // namespace
+
+void BoxUtil::runGame() {
+    LMDirector* director = LMDirector::getInstance();
+    lorimat::LMController* game = nullptr;
+    if (LMValue::getInstance()->has("app_controller")) {
+        std::string name = LMValue::getString("app_controller");
+        game = director->getController(name);
+        if (!game) engine::log("BoxUtil: \"%s\" is no registered controller", name.c_str());
+    }
+    if (!game) {
+        director->runWithScene(sceneOf(new lorimat::LMController));
+        return;
+    }
+    lorimat::LMScene* next = sceneOf(game);
+    auto* loading = new RunGameLoading;
+    loading->setNextScene(next);
+    director->runWithScene(sceneOf(loading));
+}
+
+void BoxUtil::addReturnButton() {
+    lorimat::LMView* view = LMDirector::getInstance()->getView();
+    if (!view) return;
+    int width = LMValue::getInt("BaseWidth");
+    int height = LMValue::getInt("BaseHeight");
+    engine::Point position(static_cast<float>(width * 6 / 100), static_cast<float>(height * 93 / 100));
+
+    auto* button = new lorimat::LMButton("box/btn_return.png", position, 0);
+    button->setSelector(engine::ObjectSelector(&BoxUtil::backToBox));
+    engine::Size size = button->getContentSize();
+    if (lorimat::LMSprite* panda = lorimat::LMSprite::create(
+            "box/xiongmao.png", engine::Point(size.width * 60 / 100, size.height * 62 / 100))) {
+        panda->setScale(0.9f);
+        button->addChild(panda);
+    }
+    if (lorimat::LMSprite* figure = lorimat::LMSprite::create(
+            "box/yangjingback.png", engine::Point(size.width * 14 / 100, size.height * 50 / 100))) {
+        button->addChild(figure);
+        auto* bob = engine::MoveBy::create(0.6f, engine::Point(0, size.height / 5));
+        figure->runAction(engine::RepeatForever::create(engine::Sequence::create(bob, bob->reverse())));
+    }
+    view->addChild(button);
+}
+
+void BoxUtil::backToBox(engine::Ref*) {
+    // The hub scenes come with the hub; until then the button stays on the menu.
+    engine::log("BoxUtil: the hub is not part of this build");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Ref;
+}
+
+/// Bridge between the hub and the game: launch of the game's first controller and the return button.
+/// Static operations only; engine thread.
+class BoxUtil {
+public:
+    /// First scene of a launch straight into the game: the loading screen, then the controller named by the
+    /// value "app_controller" under a 0.5 s cross-fade. Without that value (or with a name that is no
+    /// registered controller): a plain LMController, no loading screen.
+    static void runGame();
+    /// Adds the return button to the hub (top left of the design area) to the current view.
+    static void addReturnButton();
+    /// The return button's selector.
+    static void backToBox(engine::Ref* sender);
+
+    BoxUtil() = delete;
+};
