@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -55,8 +56,15 @@ void FileUtils::reset() {
 }
 
 void FileUtils::setResourceRoot(const std::string& root) {
+    // A relative root is taken from the working folder now, so the full paths answered later are not
+    // resolved against the root a second time.
+    std::string absolute = root;
+    if (!root.empty() && !isAbsolutePath(root)) {
+        char cwd[4096];
+        if (::getcwd(cwd, sizeof cwd)) absolute = withSlash(cwd) + root;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
-    root_ = withSlash(root);
+    root_ = withSlash(absolute);
 }
 
 std::string FileUtils::getResourceRoot() const {

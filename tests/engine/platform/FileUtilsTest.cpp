@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 using engine::FileUtils;
@@ -151,6 +153,27 @@ TEST_F(FileUtilsTest, LookupIsSafeWhileSettingsChange) {
     for (auto& worker : workers)
         worker.join();
     EXPECT_GT(found.load(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The full path answered for a relative root must read back as the same file.
+TEST(FileUtilsRelativeRoot, FullPathReadsBackFromTheWorkingFolder) {
+    engine_test::TempDir dir;
+    dir.write("resource-android/a.txt", "abc");
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    FileUtils files;
+    files.setResourceRoot("./");
+    files.setSearchPaths({"resource-android/"});
+    std::string full = files.fullPathForFilename("a.txt");
+    std::vector<unsigned char> bytes = files.getDataFromFile(full);
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_TRUE(FileUtils::isAbsolutePath(full)) << full;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abc");
 }
 
 } // namespace
