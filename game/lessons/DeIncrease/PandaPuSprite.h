@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/view/LMSprite.h"
+
+class DeIncreaseModel;
+
+/// The panda that holds the bunch; a tap makes it wave.
+class PandaPuSprite : public lorimat::LMSprite {
+public:
+    /// The model is borrowed: it outlives the sprites of its view.
+    PandaPuSprite(const std::string& image, const engine::Point& position, int tag, DeIncreaseModel* model);
+
+    /// The model's pandaShow; the touch is not claimed.
+    bool touchBegan(const engine::Point& point) override;
+
+private:
+    DeIncreaseModel* model_;
+};

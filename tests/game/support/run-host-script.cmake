@@ -1,0 +1,23 @@
+# cmake -DHOST=<lorimat-host> -DSCRIPT=<file> -DOUT=<folder> -P run-host-script.cmake
+# Runs the script headless with the launch flag in a fresh OUT (the shots land there, the user data in OUT/data)
+# and fails unless the host succeeds and every shot the script names is a PNG in OUT.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/data)
+execute_process(COMMAND ${HOST} --headless --launch-flag --data ${OUT}/data --script ${SCRIPT}
+                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(WRITE ${OUT}/host.log "${out}${err}")
+message("${err}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the host ended with ${status}; log in ${OUT}/host.log")
+endif()
+file(STRINGS ${SCRIPT} shot_lines REGEX "^[0-9]+ shot ")
+foreach(line ${shot_lines})
+    string(REGEX REPLACE "^[0-9]+ shot +" "" shot "${line}")
+    if(NOT EXISTS ${OUT}/${shot})
+        message(FATAL_ERROR "no screenshot ${shot}")
+    endif()
+    file(READ ${OUT}/${shot} magic LIMIT 4 HEX)
+    if(NOT magic STREQUAL "89504e47")
+        message(FATAL_ERROR "${shot} is not a PNG")
+    endif()
+endforeach()
