@@ -29,7 +29,7 @@ void BoxUtil::runGame() {
     if (LMValue::getInstance()->has("app_controller")) {
         std::string name = LMValue::getString("app_controller");
         game = director->getController(name);
-        if (!game) engine::log("BoxUtil: \"%s\" is no registered controller", name.c_str());
+        if (!game) engine::log("BoxUtil: \"%s\" names no controller class", name.c_str());
     }
     if (!game) {
         director->runWithScene(sceneOf(new lorimat::LMController));
