@@ -20,6 +20,9 @@
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
+#ifdef LM_HAVE_GAME
+#include "game/app/AppDelegate.h"
+#endif
 #ifdef LM_HAVE_FRAMEWORK
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
@@ -182,7 +185,15 @@ int runHost(const HostConfig& config, Clock::time_point started) {
         std::unique_ptr<WindowInput> input;
         if (window) input = std::make_unique<WindowInput>(*window, driver);
 
-        // Until the game is there: the demo scene, on the sample pack's design size.
+#ifdef LM_HAVE_GAME
+        // The system starts as on the device: the engine launches the application delegate.
+        AppDelegate app;
+        if (driver.launch(app) != 0) {
+            std::fprintf(stderr, "lorimat-host: the application did not launch\n");
+            return kHostFailed;
+        }
+#else
+        // Without the game: the demo scene, on the sample pack's design size.
         std::string lang = config.lang;
 #ifdef LM_HAVE_FRAMEWORK
         if (lang.empty()) lang = lorimat::LMDesktopJavaSide::getInstance()->getLanguage();
@@ -197,6 +208,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
             return kHostFailed;
         }
         director->runWithScene(scene);
+#endif
 
         FrameStats stats;
         size_t nextEvent = 0, nextShot = 0;
