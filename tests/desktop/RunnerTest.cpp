@@ -65,23 +65,23 @@ const std::regex kStatsLine(R"(frames \d+ update_ms_p50 \d+\.\d{3} update_ms_p99
                             R"(draw_ms_p99 \d+\.\d{3} draw_calls_p50 \d+ draw_calls_max \d+ textures \d+ )"
                             R"(texture_bytes \d+ rss_kb \d+\n)");
 
-TEST(Runner, ScriptTapsTheDemoAndTakesTwoDifferentShots) {
+TEST(Runner, ScriptTapsALessonCardAndTakesTwoDifferentShots) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
     std::string before = ::testing::TempDir() + "runner_before.png";
     std::string after = ::testing::TempDir() + "runner_after.png";
     std::remove(before.c_str());
     std::remove(after.c_str());
-    // The button sits at (512, 128) design points: (512, 640) in the 1024 x 768 window, origin top-left.
-    std::string script = writeFile("runner_tap.script", "# tap the button, then take shots\n"
-                                                        "5 shot " +
+    // The menu is up after the launch's loading screen (1.1 s); card 1 sits at (450, 340) design points:
+    // (450, 428) in the 1024 x 768 window, origin top-left.
+    std::string script = writeFile("runner_tap.script", "# tap a lesson card on the menu, then take shots\n"
+                                                        "80 shot " +
                                                             before +
                                                             "\n"
-                                                            "10 down 0 512 640\n"
-                                                            "12 shot " +
-                                                            after +
-                                                            "\n"
-                                                            "14 up 0 512 640\n");
-    HostRun run = runHost("--headless --script " + script + " --stats");
+                                                            "90 tap 450 428\n"
+                                                            "150 shot " +
+                                                            after + "\n");
+    HostRun run = runHost("--headless --launch-flag --data " + ::testing::TempDir() + "runner_data --script " +
+                          script + " --stats");
     ASSERT_EQ(run.status, 0) << run.err;
     std::string a = readBytes(before), b = readBytes(after);
     ASSERT_GT(a.size(), 8u);
@@ -89,7 +89,7 @@ TEST(Runner, ScriptTapsTheDemoAndTakesTwoDifferentShots) {
     EXPECT_EQ(a.substr(1, 3), "PNG");
     EXPECT_NE(a, b) << "the tap changed nothing on screen";
     EXPECT_TRUE(std::regex_match(run.out, kStatsLine)) << run.out;
-    EXPECT_NE(run.out.find("frames 60 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("frames 151 "), std::string::npos) << run.out;
 }
 
 TEST(Runner, StatsLineWithoutDrawingAndFrameCount) {
