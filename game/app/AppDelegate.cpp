@@ -10,7 +10,9 @@
 #include "hub/launch/BoxUtil.h"
 #include "hub/screens/BoxLayer1Controller.h"
 
-AppDelegate::~AppDelegate() { engine::AudioEngine::getInstance()->end(); }
+AppDelegate::~AppDelegate() {
+    engine::AudioEngine::getInstance()->end();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
@@ -32,6 +34,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}

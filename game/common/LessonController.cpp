@@ -13,10 +13,13 @@ void LessonController::onPreLoad() {
     lorimat::LMValue::getInstance()->load("buttonValue.xml");
     lorimat::LMValue::getInstance()->load(info.valueFile);
     lorimat::LMAnimate::getInstance()->load(info.animationFile);
-    for (const std::string& name : textures()) lorimat::LMTexture::load(name, true);
+    for (const std::string& name : textures())
+        lorimat::LMTexture::load(name, true);
 }
 
-lorimat::LMView* LessonController::View() { return lorimat::LMLayer::create(true); }
+lorimat::LMView* LessonController::View() {
+    return lorimat::LMLayer::create(true);
+}
 
 void LessonController::startup() {
     const LessonInfo& info = lesson();
@@ -24,11 +27,17 @@ void LessonController::startup() {
     if (lorimat::LMMediator* model = createModel()) addMediator(info.mediatorName, model);
 }
 
-void LessonController::onResUnload() { lorimat::LMTexture::unloadUnused(); }
+void LessonController::onResUnload() {
+    lorimat::LMTexture::unloadUnused();
+}
 
-int LessonController::getAdLayout() { return LessonAd::layout(lesson().adRule); }
+int LessonController::getAdLayout() {
+    return LessonAd::layout(lesson().adRule);
+}
 
-int LessonController::getAdSize() { return LessonAd::size(lesson().adRule); }
+int LessonController::getAdSize() {
+    return LessonAd::size(lesson().adRule);
+}
 
 std::vector<std::string> LessonController::textures() const {
     return {"button/btn_restart.png", "button/btn_home.png", lesson().background};

@@ -71,11 +71,17 @@ void LessonShell::switchTouchOff() {
     if (lorimat::LMView* view = shellView()) view->getTouchParent()->setEnabled(false);
 }
 
-void LessonShell::removeAllActions() { engine::Director::getInstance()->getActionManager()->removeAllActions(); }
+void LessonShell::removeAllActions() {
+    engine::Director::getInstance()->getActionManager()->removeAllActions();
+}
 
-void LessonShell::releaseSound() { lorimat::LMSound::getInstance()->stopAllEffects(); }
+void LessonShell::releaseSound() {
+    lorimat::LMSound::getInstance()->stopAllEffects();
+}
 
-void LessonShell::buttonSound() { lorimat::LMSound::getInstance()->playEffect("sounds/btn_click.mp3"); }
+void LessonShell::buttonSound() {
+    lorimat::LMSound::getInstance()->playEffect("sounds/btn_click.mp3");
+}
 
 void LessonShell::preScene(engine::Ref*) {
     if (!sceneSound()) return;

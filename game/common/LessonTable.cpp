@@ -22,8 +22,8 @@ const LessonInfo kLessons[LessonTable::Count] = {
      "hungry_full.mp3", 1, "button.btn_restart", "eatScene/eatBg.png"},
     {1, "MagicLampController", "magicLayer", "magicLamp/magicLampValue.xml", "magicLamp/magicLampAnim.xml",
      "sceneSound9", "mlSound", "ml.mp3", 3, "button.btn_restart", "magicLampScene/magicLampBg.png"},
-    {2, "WidthNarrowController", "widthNarrowLayer", "widthNarrow/wnValue.xml", "widthNarrow/wnAnim.xml",
-     "sceneSound6", "wnSound", "wn.mp3", 1, "button.btn_restart", "widthNarrow/wnBg1.png"},
+    {2, "WidthNarrowController", "widthNarrowLayer", "widthNarrow/wnValue.xml", "widthNarrow/wnAnim.xml", "sceneSound6",
+     "wnSound", "wn.mp3", 1, "button.btn_restart", "widthNarrow/wnBg1.png"},
     {3, "HorizontalVerticalController", "horizontalVercalLayer", "horizontalVertical/hvValue.xml",
      "horizontalVertical/hvAnim.xml", "sceneSound7", "hvSound", "hv.mp3", 2, "button.btn_setRes",
      "horizontalVerticalScene/hvBlueBg.png"},
@@ -47,28 +47,34 @@ const LessonInfo& LessonTable::get(int index) {
     return kLessons[index];
 }
 
-const LessonInfo* LessonTable::find(const std::string& controllerName) {
-    for (const LessonInfo& lesson : kLessons)
-        if (controllerName == lesson.controllerName) return &lesson;
-    return nullptr;
-}
-
 lorimat::LMController* LessonTable::newController(int index) {
     switch (index) {
-    case 0: return new EatController;
-    case 1: return new MagicLampController;
-    case 2: return new WidthNarrowController;
-    case 3: return new HorizontalVerticalController;
-    case 4: return new StraightCurveController;
-    case 5: return new ThickThinController;
-    case 6: return new NewOldController;
-    case 7: return new DeIncreaseController;
-    case 8: return new ShortLongController;
-    default: return nullptr;
+    case 0:
+        return new EatController;
+    case 1:
+        return new MagicLampController;
+    case 2:
+        return new WidthNarrowController;
+    case 3:
+        return new HorizontalVerticalController;
+    case 4:
+        return new StraightCurveController;
+    case 5:
+        return new ThickThinController;
+    case 6:
+        return new NewOldController;
+    case 7:
+        return new DeIncreaseController;
+    case 8:
+        return new ShortLongController;
+    default:
+        return nullptr;
     }
 }
 
-lorimat::LMController* LessonTable::newMenuController() { return new WelcomeController; }
+lorimat::LMController* LessonTable::newMenuController() {
+    return new WelcomeController;
+}
 
 bool LessonAd::isBigDesign() {
     long long width = lorimat::LMValue::getInt("BaseWidth");
@@ -78,18 +84,27 @@ bool LessonAd::isBigDesign() {
 
 int LessonAd::layout(int rule) {
     switch (rule) {
-    case 1: return isBigDesign() ? 2 : 0;
-    case 2: return isBigDesign() ? 5 : 0;
-    case 3: return 2;
-    default: assert(!"unknown ad rule"); return 0;
+    case 1:
+        return isBigDesign() ? 2 : 0;
+    case 2:
+        return isBigDesign() ? 5 : 0;
+    case 3:
+        return 2;
+    default:
+        assert(!"unknown ad rule");
+        return 0;
     }
 }
 
 int LessonAd::size(int rule) {
     switch (rule) {
     case 1:
-    case 2: return 1;
-    case 3: return isBigDesign() ? 1 : 0;
-    default: assert(!"unknown ad rule"); return 0;
+    case 2:
+        return 1;
+    case 3:
+        return isBigDesign() ? 1 : 0;
+    default:
+        assert(!"unknown ad rule");
+        return 0;
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace lorimat {
 class LMController;
 }
@@ -28,8 +26,6 @@ public:
 
     /// Any integer is taken modulo nine.
     static const LessonInfo& get(int index);
-    /// Null for a name that is no lesson controller.
-    static const LessonInfo* find(const std::string& controllerName);
     static int previous(int index) { return (index + Count - 1) % Count; }
     static int next(int index) { return (index + 1) % Count; }
 

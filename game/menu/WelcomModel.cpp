@@ -24,7 +24,9 @@ namespace {
 
 const int kCardCount = 9;
 
-std::string keyOf(const char* prefix, int number) { return prefix + std::to_string(number); }
+std::string keyOf(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
 
 std::string cardImage(int tag) {
     char name[64];
@@ -38,12 +40,15 @@ WelcomModel::WelcomModel(lorimat::LMView* view) : lorimat::LMMediator(view), car
     cards_->retain();
 }
 
-WelcomModel::~WelcomModel() { cards_->release(); }
+WelcomModel::~WelcomModel() {
+    cards_->release();
+}
 
 bool WelcomModel::init() {
     lorimat::LMView* view = getView();
     if (!view) return false;
-    if (lorimat::LMSprite* background = lorimat::LMSprite::create("welcomeScene/welBg.png", LMValue::getPoint("center")))
+    if (lorimat::LMSprite* background =
+            lorimat::LMSprite::create("welcomeScene/welBg.png", LMValue::getPoint("center")))
         view->addChildAsBg(background, 0);
     if (lorimat::LMSprite* title = lorimat::LMSprite::create("title.png", LMValue::getPoint("welcome.title")))
         view->addChild(title);
@@ -151,7 +156,8 @@ void WelcomModel::enterScene(int tag, engine::Array* cards) {
     sound->playEffect("sounds/btn_click.mp3");
     sound->unloadEffect("sounds/page_scroll.mp3");
     lorimat::LMScene* scene = nullptr;
-    if (lorimat::LMController* controller = LessonTable::newController(tag)) scene = lorimat::LMScene::create(controller);
+    if (lorimat::LMController* controller = LessonTable::newController(tag))
+        scene = lorimat::LMScene::create(controller);
     sound->stopBgm();
     managetScene(scene, cards);
     sound->playBgm("sounds/sceneBg.mp3", true);
@@ -190,6 +196,8 @@ void WelcomModel::touchMoved(const engine::Point& point) {
     setPosition(cards_, dx);
 }
 
-void WelcomModel::touchEnded(const engine::Point& point) { clickOrMove(cards_, point); }
+void WelcomModel::touchEnded(const engine::Point& point) {
+    clickOrMove(cards_, point);
+}
 
 void WelcomModel::touchCancle(const engine::Point&) {}

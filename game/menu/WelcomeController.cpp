@@ -41,21 +41,24 @@ const char* const WelcomeController::kEffects[] = {
     "sounds/hv_run.mp3", "sounds/hv_kuai.mp3", "sounds/hv_climb.mp3", "sounds/hv_show.mp3", "sounds/hv_catchToy.mp3",
     "sounds/hv_bigPanda.mp3", "sounds/hv_toyli.mp3", "hv.mp3", "hv1.mp3", "hv2.mp3",
     // thick/thin
-    "sounds/ply_gai.mp3", "sounds/ply_sleep.mp3", "sounds/ply_dou.mp3", "sounds/play_light.mp3", "ply.mp3",
-    "ply1.mp3", "ply2.mp3",
+    "sounds/ply_gai.mp3", "sounds/ply_sleep.mp3", "sounds/ply_dou.mp3", "sounds/play_light.mp3", "ply.mp3", "ply1.mp3",
+    "ply2.mp3",
     // magic lamp
-    "sounds/ml_san.mp3", "sounds/ml_left.mp3", "sounds/ml_box.mp3", "sounds/ml_clickBox.mp3",
-    "sounds/ml_pandaShow.mp3", "sounds/ml_pandaBack.mp3", "ml.mp3", "ml1.mp3", "ml2.mp3"};
+    "sounds/ml_san.mp3", "sounds/ml_left.mp3", "sounds/ml_box.mp3", "sounds/ml_clickBox.mp3", "sounds/ml_pandaShow.mp3",
+    "sounds/ml_pandaBack.mp3", "ml.mp3", "ml1.mp3", "ml2.mp3"};
 const int WelcomeController::kEffectCount = sizeof kEffects / sizeof kEffects[0];
 
 void WelcomeController::onPreLoad() {
     lorimat::LMValue::getInstance()->load("buttonValue.xml");
     lorimat::LMValue::getInstance()->load("welcome/welValue.xml");
     lorimat::LMTexture::load("welcomeScene/welBg.png", true);
-    for (const char* effect : kEffects) lorimat::LMSound::getInstance()->loadEffect(effect);
+    for (const char* effect : kEffects)
+        lorimat::LMSound::getInstance()->loadEffect(effect);
 }
 
-lorimat::LMView* WelcomeController::View() { return lorimat::LMLayer::create(true); }
+lorimat::LMView* WelcomeController::View() {
+    return lorimat::LMLayer::create(true);
+}
 
 void WelcomeController::startup() {
     auto* model = new WelcomModel(getView());
@@ -64,8 +67,14 @@ void WelcomeController::startup() {
     BoxUtil::addReturnButton();
 }
 
-void WelcomeController::onResUnload() { lorimat::LMTexture::unloadUnused(); }
+void WelcomeController::onResUnload() {
+    lorimat::LMTexture::unloadUnused();
+}
 
-int WelcomeController::getAdLayout() { return LessonAd::layout(1); }
+int WelcomeController::getAdLayout() {
+    return LessonAd::layout(1);
+}
 
-int WelcomeController::getAdSize() { return LessonAd::size(1); }
+int WelcomeController::getAdSize() {
+    return LessonAd::size(1);
+}

@@ -19,7 +19,9 @@ using lorimat::LMValue;
 namespace {
 
 // The scene takes over the controller's construction reference.
-lorimat::LMScene* sceneOf(lorimat::LMController* controller) { return lorimat::LMScene::create(controller); }
+lorimat::LMScene* sceneOf(lorimat::LMController* controller) {
+    return lorimat::LMScene::create(controller);
+}
 
 } // namespace
 

@@ -15,7 +15,9 @@ RunGameLoading::~RunGameLoading() {
     if (nextScene_) nextScene_->release();
 }
 
-lorimat::LMView* RunGameLoading::View() { return lorimat::LMView::create(); }
+lorimat::LMView* RunGameLoading::View() {
+    return lorimat::LMView::create();
+}
 
 void RunGameLoading::startup() {
     lorimat::LMView* view = getView();
@@ -29,7 +31,9 @@ void RunGameLoading::startup() {
                                              engine::CallFunc::create(this, &RunGameLoading::nextScene)));
 }
 
-void RunGameLoading::setNextScene(lorimat::LMScene* scene) { engine::assignRetained(nextScene_, scene); }
+void RunGameLoading::setNextScene(lorimat::LMScene* scene) {
+    engine::assignRetained(nextScene_, scene);
+}
 
 void RunGameLoading::nextScene() {
     lorimat::LMScene* scene = nextScene_;

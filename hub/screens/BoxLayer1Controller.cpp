@@ -17,7 +17,9 @@ std::string BoxLayer1Controller::copyrightLine() {
            " Lorimat. All rights reserved.";
 }
 
-void BoxLayer1Controller::onPreLoad() { lorimat::LMTexture::load("box/logo.png", true); }
+void BoxLayer1Controller::onPreLoad() {
+    lorimat::LMTexture::load("box/logo.png", true);
+}
 
 void BoxLayer1Controller::startup() {
     lorimat::LMView* view = getView();
@@ -27,11 +29,14 @@ void BoxLayer1Controller::startup() {
     view->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), width, height));
     if (lorimat::LMSprite* logo = lorimat::LMSprite::create("box/logo.png", lorimat::LMValue::getPoint("center")))
         view->addChild(logo);
-    if (engine::LabelTTF* line = engine::LabelTTF::create(copyrightLine(), lorimat::LMLocalize::getLocalizeFont(), 20)) {
+    if (engine::LabelTTF* line =
+            engine::LabelTTF::create(copyrightLine(), lorimat::LMLocalize::getLocalizeFont(), 20)) {
         line->setColor(engine::Color3B(96, 96, 96));
         line->setPosition(engine::Point(width / 2, height * 0.08f));
         view->addChild(line);
     }
 }
 
-void BoxLayer1Controller::onResUnload() { lorimat::LMTexture::unloadUnused(); }
+void BoxLayer1Controller::onResUnload() {
+    lorimat::LMTexture::unloadUnused();
+}

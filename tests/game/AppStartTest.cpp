@@ -71,8 +71,7 @@ TEST_F(AppStartTest, WithTheLaunchFlagTheMenuComesBehindTheLoadingScreen) {
     EXPECT_NE(dynamic_cast<RunGameLoading*>(current()), nullptr) << "the menu is preloaded only after 0.6 s";
     run(0.2f);
     EXPECT_EQ(currentName(), "WelcomeController");
-    EXPECT_NE(dynamic_cast<engine::TransitionCrossFade*>(engine::Director::getInstance()->getRunningScene()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<engine::TransitionCrossFade*>(engine::Director::getInstance()->getRunningScene()), nullptr);
     settle();
     EXPECT_EQ(currentName(), "WelcomeController");
 

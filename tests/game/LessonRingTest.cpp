@@ -37,7 +37,9 @@ const RingRow kRing[] = {
     {8, "ShortLongController", "DeIncreaseController", "EatController"},
 };
 
-void PrintTo(const RingRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const RingRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class LessonRingTest : public GameFixture, public ::testing::WithParamInterface<RingRow> {};
 
@@ -175,11 +177,11 @@ struct AdRow {
 };
 
 const AdRow kAdRules[] = {
-    {"EatController", 2, 1, 0, 1},          {"MagicLampController", 2, 1, 2, 0},
-    {"WidthNarrowController", 2, 1, 0, 1},  {"HorizontalVerticalController", 5, 1, 0, 1},
+    {"EatController", 2, 1, 0, 1},           {"MagicLampController", 2, 1, 2, 0},
+    {"WidthNarrowController", 2, 1, 0, 1},   {"HorizontalVerticalController", 5, 1, 0, 1},
     {"StraightCurveController", 2, 1, 2, 0}, {"ThickThinController", 2, 1, 2, 0},
-    {"NewOldController", 2, 1, 2, 0},       {"DeIncreaseController", 2, 1, 0, 1},
-    {"ShortLongController", 2, 1, 2, 0},    {"WelcomeController", 2, 1, 0, 1},
+    {"NewOldController", 2, 1, 2, 0},        {"DeIncreaseController", 2, 1, 0, 1},
+    {"ShortLongController", 2, 1, 2, 0},     {"WelcomeController", 2, 1, 0, 1},
 };
 
 // 1024 x 768 is big; one point less is not.

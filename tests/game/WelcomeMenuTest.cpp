@@ -28,11 +28,14 @@ struct Card {
     bool operator==(const Card& o) const { return tag == o.tag && x == o.x && y == o.y; }
 };
 
-void PrintTo(const Card& card, std::ostream* out) { *out << "{" << card.tag << ", " << card.x << ", " << card.y << "}"; }
+void PrintTo(const Card& card, std::ostream* out) {
+    *out << "{" << card.tag << ", " << card.x << ", " << card.y << "}";
+}
 
 std::vector<Card> row(const std::vector<int>& tags, float firstX) {
     std::vector<Card> cards;
-    for (size_t i = 0; i < tags.size(); ++i) cards.push_back({tags[i], firstX + kStep * i, kRowY});
+    for (size_t i = 0; i < tags.size(); ++i)
+        cards.push_back({tags[i], firstX + kStep * i, kRowY});
     return cards;
 }
 
@@ -81,7 +84,9 @@ const WrapCase kWraps[] = {
     {"rightThenBack", {522, 512}, {8, 0, 1, 2, 3, 4, 5, 6, 7}, -110},
 };
 
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WelcomeWrapTest : public WelcomeMenuTest, public ::testing::WithParamInterface<WrapCase> {};
 
@@ -89,7 +94,8 @@ TEST_P(WelcomeWrapTest, DragsWrapTheCarouselToExactPositions) {
     const WrapCase& c = GetParam();
     openMenu();
     std::vector<engine::Point> points = {{512, 250}};
-    for (float x : c.moveXs) points.push_back({x, 250});
+    for (float x : c.moveXs)
+        points.push_back({x, 250});
     drag(points);
     std::vector<Card> cards = carousel();
     EXPECT_EQ(cards, row(c.order, c.firstX));
@@ -114,7 +120,9 @@ const TapCase kTaps[] = {
     {"backwards", {-0.5f}, true}, {"onePoint", {1.0f}, false},       {"outAndBack", {1.0f, -1.0f}, false},
 };
 
-void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WelcomeTapTest : public WelcomeMenuTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -123,7 +131,8 @@ TEST_P(WelcomeTapTest, OnlyATouchThatDidNotMoveOpensItsCard) {
     openMenu();
     // Card 1 (the magic lamp) stands at x 450.
     std::vector<engine::Point> points = {{450, 340}};
-    for (float dx : c.steps) points.push_back({points.back().x + dx, 340});
+    for (float dx : c.steps)
+        points.push_back({points.back().x + dx, 340});
     drag(points);
     settle();
     EXPECT_EQ(currentName(), c.opens ? "MagicLampController" : "WelcomeController");

@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(EatController, lorimat::LMController)
 
 EatController::EatController() : LessonController(0) {}
 
-lorimat::LMMediator* EatController::createModel() { return new EatModel(getView()); }
+lorimat::LMMediator* EatController::createModel() {
+    return new EatModel(getView());
+}

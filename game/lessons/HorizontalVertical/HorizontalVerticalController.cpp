@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(HorizontalVerticalController, lorimat::LMController)
 
 HorizontalVerticalController::HorizontalVerticalController() : LessonController(3) {}
 
-lorimat::LMMediator* HorizontalVerticalController::createModel() { return new HorizontalVerticalModel(getView()); }
+lorimat::LMMediator* HorizontalVerticalController::createModel() {
+    return new HorizontalVerticalModel(getView());
+}

@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(MagicLampController, lorimat::LMController)
 
 MagicLampController::MagicLampController() : LessonController(1) {}
 
-lorimat::LMMediator* MagicLampController::createModel() { return new MagicLampModel(getView()); }
+lorimat::LMMediator* MagicLampController::createModel() {
+    return new MagicLampModel(getView());
+}

@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(NewOldController, lorimat::LMController)
 
 NewOldController::NewOldController() : LessonController(6) {}
 
-lorimat::LMMediator* NewOldController::createModel() { return new NewOldModel(getView()); }
+lorimat::LMMediator* NewOldController::createModel() {
+    return new NewOldModel(getView());
+}

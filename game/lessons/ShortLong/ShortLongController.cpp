@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(ShortLongController, lorimat::LMController)
 
 ShortLongController::ShortLongController() : LessonController(8) {}
 
-lorimat::LMMediator* ShortLongController::createModel() { return new ShortLongModel(getView()); }
+lorimat::LMMediator* ShortLongController::createModel() {
+    return new ShortLongModel(getView());
+}

@@ -7,7 +7,9 @@ LM_CLASS_DEFINE(StraightCurveController, lorimat::LMController)
 
 StraightCurveController::StraightCurveController() : LessonController(4) {}
 
-lorimat::LMView* StraightCurveController::View() { return StraightModel::create(); }
+lorimat::LMView* StraightCurveController::View() {
+    return StraightModel::create();
+}
 
 void StraightCurveController::startup() {
     if (auto* model = dynamic_cast<StraightModel*>(getView())) model->addLessonBackground();

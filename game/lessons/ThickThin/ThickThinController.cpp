@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(ThickThinController, lorimat::LMController)
 
 ThickThinController::ThickThinController() : LessonController(5) {}
 
-lorimat::LMMediator* ThickThinController::createModel() { return new ThickThinModel(getView()); }
+lorimat::LMMediator* ThickThinController::createModel() {
+    return new ThickThinModel(getView());
+}

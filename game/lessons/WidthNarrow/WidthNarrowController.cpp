@@ -6,4 +6,6 @@ LM_CLASS_DEFINE(WidthNarrowController, lorimat::LMController)
 
 WidthNarrowController::WidthNarrowController() : LessonController(2) {}
 
-lorimat::LMMediator* WidthNarrowController::createModel() { return new WidthNarrowModel(getView()); }
+lorimat::LMMediator* WidthNarrowController::createModel() {
+    return new WidthNarrowModel(getView());
+}

@@ -70,7 +70,9 @@ void GameFixture::restartEngine() {
     driver = std::make_unique<engine::HeadlessDriver>();
 }
 
-void GameFixture::run(float seconds) { driver->advanceTime(seconds); }
+void GameFixture::run(float seconds) {
+    driver->advanceTime(seconds);
+}
 
 lorimat::LMController* GameFixture::current() const {
     return lorimat::LMDirector::getInstance()->getCurrentController();
@@ -82,7 +84,9 @@ std::string GameFixture::currentName() const {
     return controller->getClass()->getName();
 }
 
-lorimat::LMView* GameFixture::view() const { return lorimat::LMDirector::getInstance()->getView(); }
+lorimat::LMView* GameFixture::view() const {
+    return lorimat::LMDirector::getInstance()->getView();
+}
 
 void GameFixture::drag(const std::vector<engine::Point>& points) {
     if (points.empty()) return;

@@ -103,8 +103,7 @@ TEST_F(BoxUtilTest, RunGameShowsTheLoadingScreenThenCrossFadesIntoTheNamedContro
     driver->advanceTime(0.1f);
     ASSERT_NE(current(), loading);
     EXPECT_EQ(current()->getClass()->getName(), "LMController");
-    EXPECT_NE(dynamic_cast<engine::TransitionCrossFade*>(engine::Director::getInstance()->getRunningScene()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<engine::TransitionCrossFade*>(engine::Director::getInstance()->getRunningScene()), nullptr);
     driver->advanceTime(0.6f);
     EXPECT_EQ(dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
