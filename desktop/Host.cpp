@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -59,7 +60,10 @@ bool readScript(const std::string& file, std::vector<ScriptEvent>& events, std::
 void configureJavaSide(const HostConfig& config) {
 #ifdef LM_HAVE_FRAMEWORK
     lorimat::LMDesktopJavaSide* side = lorimat::LMDesktopJavaSide::getInstance();
-    if (!config.lang.empty()) side->setLanguage(config.lang);
+    if (!config.lang.empty()) {
+        side->setLanguage(config.lang);
+        engine::Application::setPlatformLanguageCode(config.lang);
+    }
     if (!config.country.empty()) side->setCountry(config.country);
     if (!config.dataDir.empty()) side->setDataFolder(config.dataDir);
     lorimat::LMLocalize::LaunchFlag = config.launchFlag;

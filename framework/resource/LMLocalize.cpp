@@ -1,10 +1,10 @@
 #include "framework/resource/LMLocalize.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/Util/LMFileUtil.h"
-#include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/jni/LMJniBridge.h"
 #include "framework/jni/LMSystemUtil.h"
 #include "framework/resource/LMValue.h"
@@ -27,20 +27,8 @@ std::string LMLocalize::SDCardPath;
 std::string LMLocalize::PackageName;
 bool LMLocalize::LaunchFlag = false;
 
-namespace {
-std::string desktopLanguage() {
-    auto* desktop = dynamic_cast<LMDesktopJavaSide*>(LMJavaSide::current());
-    return desktop ? desktop->getLanguage() : LMLocalize::LANG_EN;
-}
-std::string (*platformLanguageSource)() = &desktopLanguage;
-} // namespace
-
-void LMLocalize::setPlatformLanguageSource(std::string (*source)()) {
-    platformLanguageSource = source ? source : &desktopLanguage;
-}
-
 std::string LMLocalize::getPlatformLanguage() {
-    return platformLanguageSource();
+    return engine::Application::languageCode(engine::Application::getCurrentLanguage());
 }
 
 void LMLocalize::initNation() {

@@ -20,9 +20,7 @@ public:
 
     /// Sets Lang from the platform's language and the Java side's country code.
     static void initNation();
-    /// Where the platform's language code comes from ("en", "zh", "ja", "fr", ...). Default: the desktop
-    /// Java side's language when it is the one in use, else "en".
-    static void setPlatformLanguageSource(std::string (*source)());
+    /// The language code the engine reports for the platform ("en", "zh", "ja", "fr", ...).
     static std::string getPlatformLanguage();
     /// Paths, package name, sound suffix, search paths and language folders.
     static void init();

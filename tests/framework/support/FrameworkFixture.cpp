@@ -1,6 +1,7 @@
 #include "framework/support/FrameworkFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/core/LMDirector.h"
@@ -31,7 +32,7 @@ std::string FrameworkFixture::defaultConfig() {
 }
 
 FrameworkFixture::FrameworkFixture() {
-    javaSide.setLanguage("en");
+    engine::Application::setPlatformLanguageCode("en");
     javaSide.setCountry("US");
     javaSide.setDataFolder(tree.path("data"));
     lorimat::LMJavaSide::setCurrent(&javaSide);
@@ -41,6 +42,7 @@ FrameworkFixture::FrameworkFixture() {
 
 FrameworkFixture::~FrameworkFixture() {
     driver.reset();
+    engine::Application::setPlatformLanguageCode("");
     lorimat::LMDirector::getInstance()->destroy();
     engine::AutoreleasePool::getInstance()->drain();
     lorimat::LMJavaSide::setCurrent(nullptr);
