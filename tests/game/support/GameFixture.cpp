@@ -1,6 +1,7 @@
 #include "game/support/GameFixture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/platform/FileUtils.h"
@@ -23,6 +24,7 @@ GameFixture::GameFixture() {
 
     javaSide.setLanguage("en");
     javaSide.setCountry("US");
+    engine::Application::setPlatformLanguageCode("en");
     javaSide.setDataFolder(dataFolder);
     lorimat::LMJavaSide::setCurrent(&javaSide);
 
@@ -42,6 +44,7 @@ GameFixture::GameFixture() {
 
 GameFixture::~GameFixture() {
     driver.reset();
+    engine::Application::setPlatformLanguageCode("");
     lorimat::LMDirector::getInstance()->destroy();
     engine::AutoreleasePool::getInstance()->drain();
     lorimat::LMJavaSide::setCurrent(nullptr);
