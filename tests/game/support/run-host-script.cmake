@@ -1,6 +1,8 @@
-# cmake -DHOST=<lorimat-host> -DSCRIPT=<file> -DOUT=<folder> -P run-host-script.cmake
+# cmake -DHOST=<lorimat-host> -DSCRIPT=<file> -DOUT=<folder> [-DEXPECT=<text>;...] [-DDEFAULTS=<key=value>;...]
+#       -P run-host-script.cmake
 # Runs the script headless with the launch flag in a fresh OUT (the shots land there, the user data in OUT/data)
-# and fails unless the host succeeds and every shot the script names is a PNG in OUT.
+# and fails unless the host succeeds, its log holds every EXPECT text, the user defaults left at the end hold
+# every DEFAULTS line, and every shot the script names is a PNG.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
 execute_process(COMMAND ${HOST} --headless --launch-flag --data ${OUT}/data --script ${SCRIPT}
@@ -9,6 +11,21 @@ file(WRITE ${OUT}/host.log "${out}${err}")
 message("${err}")
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the host ended with ${status}; log in ${OUT}/host.log")
+endif()
+foreach(text ${EXPECT})
+    string(FIND "${out}${err}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the host's log lacks \"${text}\"")
+    endif()
+endforeach()
+if(DEFAULTS)
+    file(STRINGS ${OUT}/data/UserDefault.txt stored)
+    foreach(entry ${DEFAULTS})
+        list(FIND stored "${entry}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the user defaults lack ${entry}")
+        endif()
+    endforeach()
 endif()
 file(STRINGS ${SCRIPT} shot_lines REGEX "^[0-9]+ shot ")
 foreach(line ${shot_lines})
