@@ -268,20 +268,14 @@ bool UserDefault::flush() {
         if (n <= 0) break;
         written += static_cast<size_t>(n);
     }
-    bool ok = written == text.size() && ::fsync(fd) == 0;
+    // No fsync: the engine thread flushes after every set, and a synced write costs about a millisecond a
+    // frame. The rename is atomic, so a crash of the app leaves either the old or the new store, never half.
+    bool ok = written == text.size();
     ok = (::close(fd) == 0) && ok;
     if (!ok || ::rename(temporary.c_str(), filePath_.c_str()) != 0) {
         log("USERDEFAULT: [%s] cannot write: %s", filePath_.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
-    }
-    // Make the rename itself durable.
-    std::string folder =
-        filePath_.substr(0, filePath_.find_last_of('/') == std::string::npos ? 0 : filePath_.find_last_of('/'));
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
     }
     dirty_ = false;
     return true;
