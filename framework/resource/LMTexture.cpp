@@ -61,6 +61,9 @@ void LMTexture::removeFromEngine(const std::string& name, const Entry& entry) {
     if (isSheet(name)) {
         engine::Texture2D* texture = sheetTexture(name);
         frames->removeSpriteFramesFromFile(name);
+        // Sheets may share one texture: it stays cached while another loaded sheet draws from it.
+        for (const auto& other : entries_)
+            if (texture && other.first != name && isSheet(other.first) && sheetTexture(other.first) == texture) return;
         if (texture) textures->removeTexture(texture);
         return;
     }

@@ -124,6 +124,45 @@ TEST_F(LMTextureTest, AScreenUnloadDoesNotPullASheetFromAnotherScreensSprite) {
     EXPECT_FALSE(framesLoaded(kSheet));
 }
 
+// Two sheets whose frames lie in one texture, as the asset generator packs a balloon and its string.
+TEST_F(LMTextureTest, SheetsSharingATextureKeepItWhileEitherIsLoaded) {
+    auto plist = [](const std::string& frame, int x) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict><key>" +
+               frame + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+               ",0},{8,8}}</string><key>rotated</key><false/></dict></dict><key>metadata</key><dict>"
+               "<key>format</key><integer>2</integer><key>textureFileName</key><string>both.png</string></dict>"
+               "</dict></plist>\n";
+    };
+    tree.write("res/s/left.plist", plist("l.png", 0));
+    tree.write("res/s/right.plist", plist("r.png", 8));
+    tree.writeImage("res/s/both.png", 16, 8);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    auto textureOf = [&](const char* id) {
+        engine::SpriteFrame* frame = frames->getSpriteFrameByName(id);
+        return frame ? frame->getTexture() : nullptr;
+    };
+
+    ASSERT_TRUE(LMTexture::load("s/left.plist", false));
+    ASSERT_TRUE(LMTexture::load("s/right.plist", false));
+    engine::Texture2D* shared = textureOf("s/left.plist@l.png");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(textureOf("s/right.plist@r.png"), shared);
+
+    // Unloading one sheet leaves the texture cached for the other, so a reload finds the same texture again
+    // instead of decoding a second copy that would split the batches.
+    LMTexture::unload("s/left.plist", true);
+    EXPECT_FALSE(framesLoaded("s/left.plist"));
+    EXPECT_EQ(textureOf("s/right.plist@r.png"), shared);
+    EXPECT_FALSE(engine::TextureCache::getInstance()->getKeyForTexture(shared).empty());
+    ASSERT_TRUE(LMTexture::load("s/left.plist", false));
+    EXPECT_EQ(textureOf("s/left.plist@l.png"), shared);
+
+    // The last sheet to go takes the texture with it.
+    LMTexture::unload("s/left.plist", true);
+    LMTexture::unload("s/right.plist", true);
+    EXPECT_FALSE(textureCached("s/both.png"));
+}
+
 TEST_F(LMTextureTest, FramesByIdAndImagePath) {
     EXPECT_EQ(LMTexture::getNameFromID("s/sheet.plist@a.png"), kSheet);
     EXPECT_EQ(LMTexture::getFrameNameFromID("s/sheet.plist@a.png"), "a.png");
