@@ -1,5 +1,6 @@
 // Generates the sample asset tree: copies the hand-written sources and makes the images, sprite sheets, sounds
-// and fonts that the manifests list. Outputs whose recipe has not changed since the last run are kept.
+// and fonts that the manifests list. Sheets that name the same texture share it: their frames are packed into it
+// together and each plist lists its own. Outputs whose recipe has not changed since the last run are kept.
 //
 //   lm-assetgen --manifests DIR --src DIR --out DIR --state FILE --label-font TTF --font-dir DIR [--jobs N]
 
@@ -147,7 +148,43 @@ bool parseOptions(int argc, char** argv, Options& o) {
            !o.fontDir.empty();
 }
 
-// Builds the job of one manifest asset.
+// Builds the job of the sheets packed into one texture (one sheet, or several naming the same TEXTURE): the
+// texture holds the frames of all of them, each plist lists its own.
+Job makeSheetJob(const std::vector<const Asset*>& sheets, const Options& o) {
+    Job job;
+    fs::path root = o.out;
+    const std::string& texturePath = sheets.front()->texturePath;
+    std::string recipe = std::string(kSheetVersion) + "|" + texturePath;
+    std::vector<std::string> relatives;
+    for (const Asset* a : sheets) {
+        job.outputs.push_back(a->path);
+        if (sheets.size() > 1) recipe += "|@" + a->path;
+        for (const Frame& f : a->frames)
+            recipe += "|" + f.name + ":" + std::to_string(f.width) + "x" + std::to_string(f.height) + ":" +
+                      colorText(f.color) + ":" + f.label;
+        relatives.push_back(fs::path(texturePath).lexically_relative(fs::path(a->path).parent_path()).string());
+    }
+    job.outputs.push_back(texturePath);
+    job.recipe = BuildState::hash(recipe);
+    job.run = [sheets, root, relatives](LabelFont& font, std::string& error) {
+        std::vector<const std::vector<Frame>*> frames;
+        for (const Asset* a : sheets)
+            frames.push_back(&a->frames);
+        PackedSheet sheet;
+        if (!packSheets(frames, sheet)) {
+            error = sheets.front()->origin + ": frames do not fit in a 4096 x 4096 texture";
+            return false;
+        }
+        if (!writeImage(renderSheet(sheet, font), root / sheets.front()->texturePath, error)) return false;
+        for (size_t i = 0; i < sheets.size(); ++i)
+            if (!writeText(sheetPlist(sheet, relatives[i], static_cast<int>(i)), root / sheets[i]->path, error))
+                return false;
+        return true;
+    };
+    return job;
+}
+
+// Builds the job of one manifest asset other than a sheet.
 Job makeJob(const Asset& a, const Options& o, const std::string& scratch) {
     Job job;
     fs::path root = o.out;
@@ -161,24 +198,8 @@ Job makeJob(const Asset& a, const Options& o, const std::string& scratch) {
             return writeImage(drawLabelledShape(a.width, a.height, a.color, a.label, font), root / a.path, error);
         };
         break;
-    case Asset::Kind::Sheet: {
-        job.outputs = {a.path, a.texturePath};
-        recipe = std::string(kSheetVersion) + "|" + a.texturePath;
-        for (const Frame& f : a.frames)
-            recipe += "|" + f.name + ":" + std::to_string(f.width) + "x" + std::to_string(f.height) + ":" +
-                      colorText(f.color) + ":" + f.label;
-        std::string relative = fs::path(a.texturePath).lexically_relative(fs::path(a.path).parent_path()).string();
-        job.run = [&a, root, relative](LabelFont& font, std::string& error) {
-            PackedSheet sheet;
-            if (!packSheet(a.frames, sheet)) {
-                error = a.origin + ": frames do not fit in a 4096 x 4096 texture";
-                return false;
-            }
-            return writeImage(renderSheet(sheet, font), root / a.texturePath, error) &&
-                   writeText(sheetPlist(sheet, relative), root / a.path, error);
-        };
-        break;
-    }
+    case Asset::Kind::Sheet:
+        break; // made by makeSheetJob
     case Asset::Kind::Voice:
         job.outputs = {a.path};
         recipe = std::string(kSoundVersion) + "|voice|" + a.path + "|" + a.words;
@@ -234,14 +255,14 @@ int main(int argc, char** argv) {
 
     std::vector<Job> jobs;
     std::map<std::string, std::string> claimed; // output -> origin
+    auto claimOutput = [&](const std::string& output, const std::string& origin) {
+        auto [it, fresh] = claimed.emplace(output, origin);
+        if (!fresh) error = origin + ": " + output + " is also made by " + it->second;
+        return fresh;
+    };
     auto claim = [&](const Job& job, const std::string& origin) {
-        for (const std::string& output : job.outputs) {
-            auto [it, fresh] = claimed.emplace(output, origin);
-            if (!fresh) {
-                error = origin + ": " + output + " is also made by " + it->second;
-                return false;
-            }
-        }
+        for (const std::string& output : job.outputs)
+            if (!claimOutput(output, origin)) return false;
         return true;
     };
     // Hand-written sources are copied as they are.
@@ -262,9 +283,24 @@ int main(int argc, char** argv) {
         }
         jobs.push_back(std::move(job));
     }
+    std::map<std::string, std::vector<const Asset*>> sheetsByTexture;
+    for (const Asset& a : assets)
+        if (a.kind == Asset::Kind::Sheet) sheetsByTexture[a.texturePath].push_back(&a);
     for (const Asset& a : assets) {
-        Job job = makeJob(a, o, scratch);
-        if (!claim(job, a.origin)) {
+        Job job;
+        bool claimedAll = true;
+        if (a.kind == Asset::Kind::Sheet) {
+            const std::vector<const Asset*>& sheets = sheetsByTexture[a.texturePath];
+            if (sheets.front() != &a) continue; // packed with the first sheet of its texture
+            job = makeSheetJob(sheets, o);
+            for (const Asset* sheet : sheets)
+                claimedAll = claimedAll && claimOutput(sheet->path, sheet->origin);
+            claimedAll = claimedAll && claimOutput(a.texturePath, a.origin);
+        } else {
+            job = makeJob(a, o, scratch);
+            claimedAll = claim(job, a.origin);
+        }
+        if (!claimedAll) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

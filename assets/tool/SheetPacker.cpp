@@ -64,9 +64,14 @@ std::string escapeXml(const std::string& text) {
 } // namespace
 
 bool packSheet(const std::vector<Frame>& frames, PackedSheet& sheet) {
+    return packSheets({&frames}, sheet);
+}
+
+bool packSheets(const std::vector<const std::vector<Frame>*>& sheets, PackedSheet& sheet) {
     std::vector<PackedFrame> order;
-    for (const Frame& f : frames)
-        order.push_back({&f, 0, 0, f.height > f.width});
+    for (size_t i = 0; i < sheets.size(); ++i)
+        for (const Frame& f : *sheets[i])
+            order.push_back({&f, 0, 0, f.height > f.width, static_cast<int>(i)});
     // Tallest first, then widest, then by name so the layout is stable.
     std::stable_sort(order.begin(), order.end(), [](const PackedFrame& a, const PackedFrame& b) {
         int ha = a.rotated ? a.frame->width : a.frame->height;
@@ -101,10 +106,10 @@ Canvas renderSheet(const PackedSheet& sheet, LabelFont& font) {
     return texture;
 }
 
-std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName) {
+std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName, int index) {
     std::vector<const PackedFrame*> byName;
     for (const PackedFrame& p : sheet.frames)
-        byName.push_back(&p);
+        if (p.sheet == index) byName.push_back(&p);
     std::sort(byName.begin(), byName.end(),
               [](const PackedFrame* a, const PackedFrame* b) { return a->frame->name < b->frame->name; });
 

@@ -13,6 +13,7 @@ struct PackedFrame {
     const Frame* frame = nullptr;
     int x = 0, y = 0;     // top-left of the frame's pixels in the texture (top-down rows)
     bool rotated = false; // stored turned 90 degrees clockwise, taking height x width pixels
+    int sheet = 0;        // which of the sheets sharing the texture lists the frame
 };
 
 struct PackedSheet {
@@ -23,6 +24,8 @@ struct PackedSheet {
 /// Shelf packing with 2 pixels between frames. Frames taller than wide are turned clockwise so shelves stay low.
 /// Answers false when the frames do not fit in 4096 x 4096.
 bool packSheet(const std::vector<Frame>& frames, PackedSheet& sheet);
+/// The same for several sheets packed into one texture; each frame keeps the index of its sheet.
+bool packSheets(const std::vector<const std::vector<Frame>*>& sheets, PackedSheet& sheet);
 
 /// Draws every frame into the sheet's texture.
 Canvas renderSheet(const PackedSheet& sheet, LabelFont& font);
@@ -37,6 +40,7 @@ Canvas renderSheet(const PackedSheet& sheet, LabelFont& font);
 ///     sourceSize      "{w,h}"
 ///   metadata: format 2, size "{W,H}", textureFileName (the texture's path relative to the plist's folder),
 ///             realTextureFileName (the same).
-std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName);
+/// Only the frames of sheet `index` are listed, so sheets sharing a texture each get their own plist.
+std::string sheetPlist(const PackedSheet& sheet, const std::string& textureFileName, int index = 0);
 
 } // namespace assetgen

@@ -142,6 +142,58 @@ TEST(SheetPacker, TurnedFrameKeepsItsTopOnTheRight) {
     EXPECT_EQ(texture.at(2, 1)[2], 255);
 }
 
+// Checks that no two texture rectangles of the frames overlap; answers how many pairs do.
+int overlaps(const std::map<std::string, std::pair<Rect, bool>>& frames) {
+    int count = 0;
+    for (auto a = frames.begin(); a != frames.end(); ++a)
+        for (auto b = std::next(a); b != frames.end(); ++b) {
+            const Rect &r = a->second.first, &o = b->second.first;
+            if (!(r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y)) {
+                ADD_FAILURE() << a->first << " overlaps " << b->first;
+                ++count;
+            }
+        }
+    return count;
+}
+
+TEST(SheetPacker, SheetsSharingATextureListOnlyTheirOwnFrames) {
+    std::string error;
+    auto font = LabelFont::open(LM_LABEL_FONT, error);
+    ASSERT_TRUE(font) << error;
+    // Same frame name in both sheets: each plist must still find its own.
+    std::vector<Frame> balloons, strings;
+    for (int i = 1; i <= 6; ++i) {
+        balloons.push_back({"b" + std::to_string(i) + ".png", 30, 40, {200, 0, 0, 255}, ""});
+        strings.push_back({"s" + std::to_string(i) + ".png", 4, 20 + 30 * i, {0, 0, 200, 255}, ""});
+    }
+    strings.push_back({"b1.png", 12, 12, {0, 0, 200, 255}, ""});
+    PackedSheet sheet;
+    ASSERT_TRUE(packSheets({&balloons, &strings}, sheet));
+    ASSERT_EQ(sheet.frames.size(), balloons.size() + strings.size());
+
+    auto first = plistFrames(sheetPlist(sheet, "both.png", 0));
+    auto second = plistFrames(sheetPlist(sheet, "both.png", 1));
+    EXPECT_EQ(first.size(), balloons.size());
+    EXPECT_EQ(second.size(), strings.size());
+    EXPECT_EQ(second.at("b1.png").first.w, 12);
+
+    // Every frame is drawn in its own colour where the plist says it lies, and none covers another.
+    Canvas texture = renderSheet(sheet, *font);
+    std::map<std::string, std::pair<Rect, bool>> all;
+    for (const auto& [plist, frames, red] :
+         {std::make_tuple("first", &first, true), std::make_tuple("second", &second, false)})
+        for (const auto& [name, entry] : *frames) {
+            const Rect& r = entry.first;
+            ASSERT_LE(r.x + r.w, sheet.width);
+            ASSERT_LE(r.y + r.h, sheet.height);
+            const uint8_t* centre = texture.at(r.x + r.w / 2, r.y + r.h / 2);
+            EXPECT_EQ(centre[3], 255) << plist << " " << name;
+            EXPECT_EQ(centre[red ? 0 : 2], 200) << plist << " " << name;
+            all[std::string(plist) + "/" + name] = entry;
+        }
+    EXPECT_EQ(overlaps(all), 0);
+}
+
 TEST(SheetPacker, TooLargeForOneTextureFails) {
     std::vector<Frame> frames(5, Frame{"big.png", 4000, 4000, {}, ""});
     PackedSheet sheet;
@@ -176,6 +228,10 @@ protected:
         return text.str();
     }
     bool exists(const std::string& relative) const { return std::filesystem::exists(root_ / "out" / relative); }
+    std::string read(const std::string& relative) const {
+        std::ifstream in(root_ / "out" / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     std::filesystem::path root_;
 };
@@ -204,6 +260,69 @@ TEST_F(AssetGenRun, MakesOnlyWhatChangedAndRemovesWhatWasDropped) {
     std::string out = run(&status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("m.txt:1: bad colour \"red\""), std::string::npos) << out;
+}
+
+TEST_F(AssetGenRun, SheetsNamingOneTexturePackIntoIt) {
+    const std::string manifest = "sheet d/balloon.plist d/balloons.png\n"
+                                 "frame balloon_1.png 40 50 #ff0000\n"
+                                 "frame balloon_2.png 40 50 #00ff00\n"
+                                 "sheet d/line.plist d/balloons.png\n"
+                                 "frame line_1.png 4 60 #000000\n"
+                                 "frame line_2.png 4 90 #000000\n"
+                                 "image d/other.png 8 8 #ffffff\n";
+    writeManifest(manifest);
+    int status = -1;
+    std::string out = run(&status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("assets: 3 made, 0 up to date, 0 removed, 0 failed"), std::string::npos) << out;
+    EXPECT_FALSE(exists("d/balloon.png"));
+    EXPECT_FALSE(exists("d/line.png"));
+    ASSERT_TRUE(exists("d/balloons.png"));
+
+    std::string balloon = read("d/balloon.plist"), line = read("d/line.plist");
+    for (const std::string* plist : {&balloon, &line})
+        EXPECT_NE(plist->find("<key>textureFileName</key>\n        <string>balloons.png</string>"), std::string::npos);
+    std::regex size(R"(<key>size</key>\s*<string>(\{\d+,\d+\})</string>)");
+    std::smatch a, b;
+    ASSERT_TRUE(std::regex_search(balloon, a, size));
+    ASSERT_TRUE(std::regex_search(line, b, size));
+    EXPECT_EQ(a[1], b[1]);
+    auto balloons = plistFrames(balloon), lines = plistFrames(line);
+    EXPECT_EQ(balloons.size(), 2u);
+    EXPECT_EQ(lines.size(), 2u);
+    std::map<std::string, std::pair<Rect, bool>> all = balloons;
+    all.insert(lines.begin(), lines.end());
+    EXPECT_EQ(overlaps(all), 0);
+
+    EXPECT_NE(run().find("assets: 0 made, 3 up to date, 0 removed"), std::string::npos);
+
+    // A change to one sheet repacks the texture and both plists.
+    std::string changed = manifest;
+    changed.replace(changed.find("4 90"), 4, "4 95");
+    writeManifest(changed);
+    EXPECT_NE(run().find("assets: 1 made, 2 up to date, 0 removed"), std::string::npos);
+    EXPECT_NE(read("d/line.plist").find("{4,95}"), std::string::npos);
+    EXPECT_EQ(read("d/balloon.plist").find("line_"), std::string::npos);
+}
+
+TEST_F(AssetGenRun, ASharedTextureMadeTwiceFails) {
+    struct Case {
+        const char* manifest;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"sheet d/a.plist d/t.png\nframe f.png 4 4 #000000\nimage d/t.png 4 4 #000000\n",
+         "m.txt:3: d/t.png is also made by"},
+        {"sheet d/a.plist d/t.png\nframe f.png 4 4 #000000\nsheet d/a.plist d/t.png\nframe g.png 4 4 #000000\n",
+         "m.txt:3: d/a.plist is also made by"},
+    };
+    for (const Case& c : cases) {
+        writeManifest(c.manifest);
+        int status = -1;
+        std::string out = run(&status);
+        EXPECT_EQ(status, 1) << c.manifest;
+        EXPECT_NE(out.find(c.error), std::string::npos) << out;
+    }
 }
 
 } // namespace
