@@ -1,5 +1,6 @@
 #include "framework/view/LMTouchParent.h"
 
+#include "engine/nodes/Node.h"
 #include "framework/view/LMTouch.h"
 
 #include <algorithm>
@@ -34,7 +35,11 @@ LMTouch* LMTouchParent::findTouchNode(const engine::Point& world, const engine::
         if (!node->getTouched()) continue;
         engine::Rect rect = node->getTouchRect();
         if (rect.isEmpty() || !rect.containsPoint(world)) continue;
+        // Kept alive while its handler runs: it may remove itself.
+        engine::Node* owner = node->getTouchNode();
+        owner->retain();
         if (node->touchBegan(local)) return node;
+        owner->release();
         if (!touchParentEnabled_) return nullptr;
     }
     return nullptr;

@@ -24,6 +24,7 @@ public:
 
     /// Offers a new touch to the nodes in priority order: the first whose touch is on, whose rectangle holds
     /// the world point and whose touchBegan answers true takes it. Null when disabled or nobody took it.
+    /// The node that took it comes with its node retained once; the caller releases it when the touch ends.
     LMTouch* findTouchNode(const engine::Point& world, const engine::Point& local);
 
 protected:

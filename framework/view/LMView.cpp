@@ -45,12 +45,22 @@ bool LMView::touchBegan(engine::Touch* touch) {
     retain();
     Claim claim;
     claim.last = local;
+    bool claimedByLeaver = false;
     if (LMTouch* node = findTouchNode(world, local)) {
-        claim.node = node;
-        claim.keepAlive = node->getTouchNode();
+        // The node comes retained. One that left the scene in its touchBegan gets the cancel at once.
+        engine::Node* owner = node->getTouchNode();
+        if (owner->isRunning()) {
+            claim.node = node;
+            claim.keepAlive = owner;
+        } else {
+            node->touchCancle(local);
+            owner->release();
+            claimedByLeaver = true;
+        }
     } else if (touchDelegate_ && offer(touchDelegate_, local, id)) {
         claim.target = touchDelegate_;
         claim.keepAlive = dynamic_cast<engine::Ref*>(touchDelegate_);
+        if (claim.keepAlive) claim.keepAlive->retain();
     } else if (controller_) {
         std::vector<LMMediator*> mediators = controller_->mediatorsOfView(this);
         for (LMMediator* mediator : mediators)
@@ -59,18 +69,16 @@ bool LMView::touchBegan(engine::Touch* touch) {
             if (!claim.target && offer(mediator, local, id)) {
                 claim.target = mediator;
                 claim.keepAlive = mediator;
+                mediator->retain();
             }
         }
         for (LMMediator* mediator : mediators)
             mediator->release();
     }
     const bool claimed = claim.node || claim.target;
-    if (claimed) {
-        if (claim.keepAlive) claim.keepAlive->retain();
-        claims_[id] = claim;
-    }
+    if (claimed) claims_[id] = claim;
     release();
-    return claimed;
+    return claimed || claimedByLeaver;
 }
 
 void LMView::deliver(const Claim& claim, Phase phase, const engine::Point& point, int id) {

@@ -44,8 +44,10 @@ public:
     void removeSelf() { removeFromParent(); }
     bool touchBegan(const Point&) override {
         note(name_ + ".began");
+        if (leaveOnBegan) removeSelf();
         return claims_;
     }
+    bool leaveOnBegan = false;
     void touchMoved(const Point&) override { note(name_ + ".moved"); }
     void touchEnded(const Point&) override { note(name_ + ".ended"); }
     void touchCancle(const Point&) override { note(name_ + ".cancel"); }
@@ -182,6 +184,21 @@ TEST_F(LMTouchTest, ANodeRemovedMidTouchGetsCancelOnly) {
     driver->touchUpAt(0, {210, 210});
     driver->advance();
     EXPECT_EQ(events, (Events{"s.began", "s.cancel"}));
+}
+
+TEST_F(LMTouchTest, ANodeThatRemovesItselfWhenTouchedIsKeptAliveAndCancelled) {
+    start();
+    add("under", {200, 200}, 0, true);
+    add("gone", {200, 200}, 1, true)->leaveOnBegan = true;
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->touchMoveAt(0, {210, 210});
+    driver->touchUpAt(0, {210, 210});
+    driver->advance();
+    EXPECT_EQ(events, (Events{"gone.began", "gone.cancel"}));
+    events.clear();
+    tap({200, 200});
+    EXPECT_EQ(events, (Events{"under.began", "under.ended"}));
 }
 
 TEST_F(LMTouchTest, SingleTouchLayerTakesOneTouchAtATime) {
