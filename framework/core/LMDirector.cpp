@@ -103,8 +103,14 @@ bool LMDirector::prepare(LMScene* scene) {
 }
 
 void LMDirector::runWithScene(LMScene* scene) {
+    engine::Director* director = engine::Director::getInstance();
+    // The engine refuses a second first scene; its controller must not become current.
+    if (director->getRunningScene() || director->getSceneCount() > 0) {
+        engine::log("LMDirector: runWithScene refused: a scene is already running");
+        return;
+    }
     if (!scene || !prepare(scene)) return;
-    engine::Director::getInstance()->runWithScene(scene);
+    director->runWithScene(scene);
 }
 
 void LMDirector::replaceScene(LMScene* scene) {

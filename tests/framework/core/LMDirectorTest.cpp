@@ -163,6 +163,20 @@ TEST_F(LMDirectorTest, PopWithNothingPushedDoesNothing) {
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
 }
 
+TEST_F(LMDirectorTest, RunWithASceneRunningAlreadyDoesNothing) {
+    director()->runWithScene(scene("A"));
+    driver->advance();
+    LMController* a = director()->getCurrentController();
+    events.clear();
+    engine::LogCapture log;
+    director()->runWithScene(scene("B"));
+    driver->advance(2);
+    EXPECT_TRUE(log.mentions("runWithScene"));
+    EXPECT_EQ(events, Events{});
+    EXPECT_EQ(director()->getCurrentController(), a);
+    EXPECT_EQ(liveControllers, 1);
+}
+
 TEST_F(LMDirectorTest, CurrentControllerFallsBackToTheRunningScene) {
     EXPECT_EQ(director()->getCurrentController(), nullptr);
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
