@@ -2,8 +2,12 @@
 #include "framework/resource/LMValue.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "framework/core/LMDirector.h"
 #include "framework/support/AssetTree.h"
+#include "framework/support/FrameworkFixture.h"
 
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
@@ -66,6 +70,52 @@ TEST(LMLocalize, SoundNamesGetTheSuffixUnlessTheyHaveOne) {
     LMLocalize::SoundSuffix = "unknow";
     EXPECT_EQ(LMLocalize::getLocalSound("box_music/raw/box_click"), "box_music/raw/box_click");
     LMLocalize::SoundSuffix = saved;
+}
+
+class LMLocalizeStartup : public lmtest::FrameworkFixture {};
+
+// The framework's start-up: the engine's platform language, the Java side's country, "DefaultLang" and the
+// content scale decide Lang, the search paths and the language folders.
+TEST_F(LMLocalizeStartup, LanguageAndLookupFromTheStartUp) {
+    const Strings sd = {"resource-android/", "config-android/"};
+    const Strings hd = {"resource-android-hd/", "resource-android/", "config-android/"};
+    struct Case {
+        const char* platform;
+        const char* country;
+        const char* defaultLang; // null: no "DefaultLang"
+        bool hd;
+        const char* lang;
+        Strings paths;
+        Strings folders;
+    } cases[] = {
+        {"ja", "JP", "en", false, "ja", sd, {"Lang/ja/", "Lang/en/"}},
+        {"zh", "TW", "en", true, "zht", hd, {"Lang/zht/", "Lang/zh/", "Lang/en/"}},
+        {"zh", "CN", "en", false, "zh", sd, {"Lang/zh/", "Lang/en/"}},
+        {"fr", "FR", "en", false, "en", sd, {"Lang/en/"}},
+        {"de", "DE", "ja", true, "ja", hd, {"Lang/ja/"}},
+        {"pt", "BR", "ja", false, "en", sd, {"Lang/en/", "Lang/ja/"}},
+        {"fr", "FR", nullptr, false, "en", sd, {"Lang/en/"}},
+        {"en", "US", "zh", false, "en", sd, {"Lang/en/", "Lang/zh/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + "/" + c.country + "/" + (c.defaultLang ? c.defaultLang : "(none)") +
+                     (c.hd ? "/hd" : ""));
+        driver.reset();
+        driver = std::make_unique<engine::HeadlessDriver>(c.hd ? engine::Size(2048, 1536) : engine::Size(1024, 768));
+        engine::Director::getInstance()->setContentScaleFactor(1.0f);
+        lorimat::LMDirector::getInstance()->destroy();
+        LMLocalize::Lang = LMLocalize::LANG_EN;
+        engine::Application::setPlatformLanguageCode(c.platform);
+        javaSide.setCountry(c.country);
+        std::string config = configWith(c.hd, 1280, 800);
+        const std::string defaultLang = "<string name=\"DefaultLang\">en</string>";
+        config.replace(config.find(defaultLang), defaultLang.size(),
+                       c.defaultLang ? "<string name=\"DefaultLang\">" + std::string(c.defaultLang) + "</string>" : "");
+        boot(config);
+        EXPECT_EQ(LMLocalize::Lang, c.lang);
+        EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), c.paths);
+        EXPECT_EQ(engine::FileUtils::getInstance()->getSearchResolutionsOrder(), c.folders);
+    }
 }
 
 class LMLocalizeFiles : public ::testing::Test {
