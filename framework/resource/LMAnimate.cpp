@@ -23,7 +23,8 @@ bool forEachAnim(const std::string& file,
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(LMLocalize::getFileData(LMLocalize::getLocalFile(file), &size));
     if (!data) return false;
-    tinyxml2::XMLDocument document;
+    // Whitespace condensed as by the files' original reader: a frame id may stand on a line of its own.
+    tinyxml2::XMLDocument document(true, tinyxml2::COLLAPSE_WHITESPACE);
     if (document.Parse(reinterpret_cast<const char*>(data.get()), size) != tinyxml2::XML_SUCCESS) {
         engine::log("ANIMATE: [%s] is not valid XML: %s", file.c_str(), document.ErrorStr());
         return false;

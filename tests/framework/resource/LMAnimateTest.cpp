@@ -114,6 +114,14 @@ TEST_F(LMAnimateTest, ParsesTheFileFormat) {
          2,
          0.1f,
          {"s@2"}},
+        {"frame ids on lines of their own",
+         "<anim name=\"a\"><frames num=\"2\" delay=\"0.1\">\n  <frame>\n    s@1\n  </frame>\n"
+         "  <frame> s@2 </frame>\n</frames></anim>",
+         "a",
+         true,
+         2,
+         0.1f,
+         {"s@1", "s@2"}},
         {"later siblings of any tag are animations",
          R"(<anim name="first"><frames num="1" delay="0.1"><frame>s@1</frame></frames></anim>
             <other name="second"><frames num="1" delay="0.1"><frame>s@2</frame></frames></other>)",
