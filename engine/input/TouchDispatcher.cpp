@@ -118,8 +118,13 @@ void TouchDispatcher::deliverPendingCancels() {
 }
 
 void TouchDispatcher::handleTouch(TouchPhase phase, int id, const Point& view, const Point& location) {
-    if (!dispatchEvents_) return;
     auto it = touches_.find(id);
+    if (!dispatchEvents_) {
+        // A finger lifted while dispatch is off still ends its touch: its claims are cancelled and the id is free
+        // for the next touch.
+        if (it == touches_.end() || (phase != TouchPhase::Ended && phase != TouchPhase::Cancelled)) return;
+        phase = TouchPhase::Cancelled;
+    }
     if (phase == TouchPhase::Began) {
         if (it != touches_.end()) {
             phase = TouchPhase::Moved;

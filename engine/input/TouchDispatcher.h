@@ -39,7 +39,8 @@ public:
     void setPriority(int priority, TouchDelegate* delegate);
     bool isRegistered(const TouchDelegate* delegate) const;
 
-    /// While off, touch events are dropped (transitions switch it off).
+    /// While off, touch events are dropped (transitions switch it off); the end of a touch that began before is
+    /// delivered as a cancel, so its id is free again.
     void setDispatchEvents(bool on) { dispatchEvents_ = on; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 

@@ -123,6 +123,50 @@ TEST_F(TransitionSceneTest, TouchesAreDroppedWhileItRuns) {
     EXPECT_EQ(layer->touches, 1);
 }
 
+TEST_F(TransitionSceneTest, TouchHeldIntoTheTransitionIsCancelledAndTheNextTapArrives) {
+    class Claimer : public Layer {
+    public:
+        Claimer(EventLog* log, const char* name) : log_(log), name_(name) {
+            init();
+            setTouchMode(TouchMode::OneByOne);
+            setTouchEnabled(true);
+        }
+        bool touchBegan(Touch*) override { return add("began"); }
+        void touchMoved(Touch*) override { add("moved"); }
+        void touchEnded(Touch*) override { add("ended"); }
+        void touchCancelled(Touch*) override { add("cancelled"); }
+
+    private:
+        bool add(const char* what) {
+            log_->add(name_ + "." + what);
+            return true;
+        }
+        EventLog* log_;
+        std::string name_;
+    };
+    for (auto [scene, name] : {std::pair<Scene*, const char*>{a, "A"}, {b, "B"}}) {
+        auto* layer = new Claimer(&log, name);
+        scene->addChild(layer);
+        layer->release();
+    }
+    driver.touchDown(0, 10, 10);
+    driver.advance(1);
+    director->replaceScene(TransitionFade::create(0.5f, b));
+    driver.advance(5);
+    driver.touchUp(0, 10, 10);
+    driver.advance(1);
+    EXPECT_EQ(director->getTouchDispatcher()->activeTouchCount(), 0u);
+    driver.advance(30);
+    driver.tap(10, 10);
+    driver.advance(1);
+    std::vector<std::string> touches;
+    for (const auto& event : log.events)
+        if (event.find(".enter") == std::string::npos && event.find(".exit") == std::string::npos &&
+            event.find(".cleanup") == std::string::npos)
+            touches.push_back(event);
+    EXPECT_EQ(touches, (std::vector<std::string>{"A.began", "A.cancelled", "B.began", "B.ended"}));
+}
+
 TEST_F(TransitionSceneTest, PushedTransitionKeepsTheCoveredSceneIntact) {
     int ticks = 0;
     a->schedule(Callback<float>([&](float) { ++ticks; }, "t", a));
