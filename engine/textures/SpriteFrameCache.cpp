@@ -231,12 +231,18 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, Texture2D* texture, c
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
+    // A sheet that lost frames is loaded again: its record moves to the end, as the sheet loaded last.
+    sheets_.erase(std::remove_if(sheets_.begin(), sheets_.end(), [&](const auto& s) { return s.first == plist; }),
+                  sheets_.end());
     sheets_.emplace_back(plist, std::move(names));
     return true;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return std::any_of(sheets_.begin(), sheets_.end(), [&](const auto& sheet) { return sheet.first == plist; });
+    auto sheet = std::find_if(sheets_.begin(), sheets_.end(), [&](const auto& s) { return s.first == plist; });
+    if (sheet == sheets_.end()) return false;
+    return std::all_of(sheet->second.begin(), sheet->second.end(),
+                       [&](const std::string& name) { return frames_.count(frameId(plist, name)) != 0; });
 }
 
 void SpriteFrameCache::setEntry(const std::string& name, SpriteFrame* frame) {

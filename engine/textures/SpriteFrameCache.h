@@ -29,6 +29,7 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     /// The same with a texture the caller already has (retained by the frames).
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    /// True while every frame of the sheet is still cached; a sheet that lost frames loads again in full.
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
     /// Stores the frame under the name; retains it, releasing a frame the name held before.

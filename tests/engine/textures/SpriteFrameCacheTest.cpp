@@ -131,6 +131,27 @@ TEST_F(SpriteFrameCacheTest, RemovingOneFrameDropsAllItsNames) {
     EXPECT_EQ(frames->getSpriteFrameCount(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, SheetThatLostFramesLoadsAgainInFull) {
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("s1/sheet.plist"));
+    SpriteFrame* kept = frames->getSpriteFrameByName("s1/sheet.plist@c.png");
+    kept->retain();
+    frames->removeUnusedSpriteFrames();
+    EXPECT_EQ(frames->getSpriteFrameByName("s1/sheet.plist@a.png"), nullptr);
+    EXPECT_EQ(frames->getSpriteFrameByName("s1/sheet.plist@c.png"), kept) << "a frame in use stays";
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("s1/sheet.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("s1/sheet.plist"));
+    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("s1/sheet.plist"));
+    for (const char* id : {"s1/sheet.plist@a.png", "s1/sheet.plist@b.png", "a.png", "b.png", "c.png"})
+        EXPECT_NE(frames->getSpriteFrameByName(id), nullptr) << id;
+    kept->release();
+
+    frames->removeSpriteFrameByName("b.png");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("s1/sheet.plist"));
+    EXPECT_NE(frames->getSpriteFrameByName("s1/sheet.plist@b.png"), nullptr);
+    frames->removeSpriteFramesFromFile("s1/sheet.plist");
+    EXPECT_EQ(frames->getSpriteFrameCount(), 0u) << "one record of the sheet, though it was loaded three times";
+}
+
 TEST_F(SpriteFrameCacheTest, FramesKeepTheirTextureAfterTheCachesDropThem) {
     ASSERT_TRUE(frames->addSpriteFramesWithFile("s1/sheet.plist"));
     SpriteFrame* frame = frames->getSpriteFrameByName("a.png");
