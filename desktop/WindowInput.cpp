@@ -6,6 +6,10 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/SdlWindowContext.h"
 
+#ifdef LM_HAVE_FRAMEWORK
+#include "framework/jni/CallNative.h"
+#endif
+
 #include <SDL2/SDL.h>
 
 namespace desktop {
@@ -30,16 +34,25 @@ void WindowInput::toFrame(int x, int y, float& fx, float& fy) const {
 void WindowInput::pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    // The app handles pause and resume itself when it has a delegate; the demo has none.
+    setInBackground(driver_, paused);
+}
+
+void WindowInput::setInBackground(engine::HeadlessDriver& driver, bool background) {
     if (engine::Application::getInstance()) {
-        if (paused)
-            driver_.enterBackground();
+#ifdef LM_HAVE_FRAMEWORK
+        if (background) Java_com_vantel_jni_CallNative_GamePause(nullptr, nullptr);
+#endif
+        if (background)
+            driver.enterBackground();
         else
-            driver_.enterForeground();
+            driver.enterForeground();
+#ifdef LM_HAVE_FRAMEWORK
+        if (!background) Java_com_vantel_jni_CallNative_GameResume(nullptr, nullptr);
+#endif
         return;
     }
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
-    if (paused) {
+    if (background) {
         engine::Director::getInstance()->pause();
         audio->pauseAllEffects();
         audio->pauseBackgroundMusic();

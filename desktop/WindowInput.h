@@ -20,6 +20,11 @@ public:
     /// Handles the events waiting; false once the window was closed.
     bool poll();
 
+    /// What happens when the app goes to the background (true) or comes back, as on the device: with an
+    /// application, the Java side's GamePause before the background report and its GameResume after the
+    /// foreground report; without one (the demo), the director and the sounds are paused and resumed here.
+    static void setInBackground(engine::HeadlessDriver& driver, bool background);
+
 private:
     void handle(const SDL_Event& event);
     /// Window coordinates to frame pixels (they differ on high-density screens).
