@@ -32,7 +32,7 @@ std::string textOf(const char* text) {
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     lorimat::LMJniHelper::setJavaVM(vm);
-    return JNI_VERSION_1_6;
+    return lorimat::LMJniHelper::kVersion;
 }
 
 extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* /*vm*/, void* /*reserved*/) {

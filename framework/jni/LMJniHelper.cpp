@@ -46,7 +46,7 @@ void releaseClasses(JNIEnv* env) {
 
 JNIEnv* envOf(JavaVM* vm) {
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), LMJniHelper::kVersion) != JNI_OK) return nullptr;
     return env;
 }
 
@@ -82,14 +82,14 @@ JNIEnv* LMJniHelper::getEnv() {
     JavaVM* vm = getJavaVM();
     if (!vm) return nullptr;
     JNIEnv* env = nullptr;
-    jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    jint state = vm->GetEnv(reinterpret_cast<void**>(&env), LMJniHelper::kVersion);
     if (state == JNI_OK) return env;
     if (state != JNI_EDETACHED) {
         engine::log("JNI: GetEnv failed: %d", static_cast<int>(state));
         return nullptr;
     }
     std::call_once(detachKeyOnce, createDetachKey);
-    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("lorimat-native"), nullptr};
+    JavaVMAttachArgs args{LMJniHelper::kVersion, const_cast<char*>("lorimat-native"), nullptr};
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         engine::log("JNI: AttachCurrentThread failed");
         return nullptr;

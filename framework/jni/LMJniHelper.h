@@ -8,6 +8,9 @@ namespace lorimat {
 /// The Java VM the library was loaded into, and what every JNI call needs from it.
 class LMJniHelper {
 public:
+    /// The JNI version the library reports from JNI_OnLoad and asks of the VM.
+    static constexpr jint kVersion = JNI_VERSION_1_4;
+
     /// Keeps the VM and resolves the Java side's classes into global references on the calling thread,
     /// which must be one whose class loader sees the app's classes (JNI_OnLoad's). Null forgets the VM.
     static void setJavaVM(JavaVM* vm);

@@ -23,7 +23,7 @@ public:
         JNIEnv* env = nullptr;
         ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
         // As when the VM loads the library.
-        ASSERT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_6);
+        ASSERT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
     }
 };
 
