@@ -266,6 +266,101 @@ TEST_F(ActionTest, ToActionsHaveNoReverse) {
     EXPECT_NE(ScaleBy::create(1, 2)->reverse(), nullptr);
 }
 
+struct NodeState {
+    Point position;
+    float scaleX, scaleY, rotation;
+    uint8_t opacity;
+    Color3B color;
+    bool visible;
+    bool operator==(const NodeState& o) const {
+        return position == o.position && scaleX == o.scaleX && scaleY == o.scaleY && rotation == o.rotation &&
+               opacity == o.opacity && color == o.color && visible == o.visible;
+    }
+};
+
+NodeState stateOf(const Node* n) {
+    return {n->getPosition(), n->getScaleX(), n->getScaleY(), n->getRotation(),
+            n->getOpacity(),  n->getColor(),  n->isVisible()};
+}
+
+// Every action's copy runs frame by frame like the original; an action with a reverse, followed by it, brings the
+// node back to where it started.
+TEST_F(ActionTest, CopyRunsLikeTheOriginalAndReverseComesBack) {
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+        bool reversible;
+    };
+    const std::vector<Case> cases = {
+        {"MoveBy", [] { return MoveBy::create(0.5f, Point(30, -7)); }, true},
+        {"MoveTo", [] { return MoveTo::create(0.5f, Point(30, -7)); }, false},
+        {"JumpBy", [] { return JumpBy::create(0.5f, Point(30, -7), 20, 3); }, true},
+        {"JumpTo", [] { return JumpTo::create(0.5f, Point(30, -7), 20, 3); }, false},
+        {"BezierBy",
+         [] {
+             return BezierBy::create(0.5f, BezierConfig{{30, 0}, {0, 30}, {30, 30}});
+         },
+         true},
+        {"BezierTo",
+         [] {
+             return BezierTo::create(0.5f, BezierConfig{{30, 0}, {0, 30}, {30, 30}});
+         },
+         false},
+        {"ScaleBy", [] { return ScaleBy::create(0.5f, 2, 3); }, true},
+        {"ScaleTo", [] { return ScaleTo::create(0.5f, 2, 3); }, false},
+        {"RotateBy", [] { return RotateBy::create(0.5f, 100); }, true},
+        {"RotateTo", [] { return RotateTo::create(0.5f, 100); }, false},
+        {"FadeTo", [] { return FadeTo::create(0.5f, 10); }, false},
+        {"TintTo", [] { return TintTo::create(0.5f, 1, 2, 3); }, false},
+        {"Blink", [] { return Blink::create(0.5f, 3); }, true},
+        {"DelayTime", [] { return DelayTime::create(0.5f); }, true},
+        {"Hide", [] { return Hide::create(); }, true},
+        {"EaseIn", [] { return EaseIn::create(MoveBy::create(0.5f, Point(30, 7)), 2); }, true},
+        {"EaseOut", [] { return EaseOut::create(MoveBy::create(0.5f, Point(30, 7)), 2); }, true},
+        {"EaseInOut", [] { return EaseInOut::create(MoveBy::create(0.5f, Point(30, 7)), 3); }, true},
+        {"EaseBackOut", [] { return EaseBackOut::create(RotateBy::create(0.5f, 40)); }, true},
+        {"Sequence", [] { return Sequence::create(MoveBy::create(0.2f, Point(3, 4)), ScaleBy::create(0.3f, 2)); },
+         true},
+        {"Spawn", [] { return Spawn::create(MoveBy::create(0.2f, Point(3, 4)), RotateBy::create(0.3f, 20)); }, true},
+        {"Repeat", [] { return Repeat::create(JumpBy::create(0.2f, Point(3, 4), 5, 1), 3); }, true},
+    };
+    auto fresh = [this] {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->setPosition(Point(10, 20));
+        n->setScale(1.5f);
+        n->setRotation(30);
+        n->setOpacity(200);
+        n->setColor(Color3B(10, 20, 30));
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node *original = fresh(), *copied = fresh(), *there = fresh();
+        const NodeState start = stateOf(there);
+        FiniteTimeAction* action = c.make();
+        original->runAction(action);
+        copied->runAction(action->copy());
+        FiniteTimeAction* reversed = action->reverse();
+        EXPECT_EQ(reversed != nullptr, c.reversible);
+        if (reversed) there->runAction(Sequence::create(action->copy(), reversed));
+        for (int frame = 1; frame <= 80; ++frame) {
+            driver.advance(1);
+            EXPECT_TRUE(stateOf(original) == stateOf(copied)) << "frame " << frame;
+        }
+        const NodeState back = stateOf(there);
+        EXPECT_NEAR(back.position.x, start.position.x, 1e-3);
+        EXPECT_NEAR(back.position.y, start.position.y, 1e-3);
+        EXPECT_NEAR(back.scaleX, start.scaleX, 1e-4);
+        EXPECT_NEAR(back.scaleY, start.scaleY, 1e-4);
+        EXPECT_NEAR(back.rotation, start.rotation, 1e-3);
+        EXPECT_EQ(back.visible, start.visible);
+        EXPECT_EQ(original->numberOfRunningActions() + there->numberOfRunningActions(), 0u);
+        for (Node* n : {original, copied, there})
+            n->removeFromParent();
+    }
+}
+
 TEST_F(ActionTest, ScaleByMultipliesAndReverses) {
     node->setScale(2);
     node->runAction(Sequence::create(ScaleBy::create(0.5f, 3), ScaleBy::create(0.5f, 3)->reverse()));
