@@ -39,14 +39,15 @@ void drawLayerColor(Renderer& renderer, const LayerColor& layer, const AffineTra
 }
 
 void drawParticles(Renderer& renderer, const ParticleSystem& system, const AffineTransform& nodeToWorld) {
+    if (system.getParticles().empty()) return;
+    // Without a texture every particle is a square in its colour.
     Texture2D* texture = system.getTexture();
-    if (!texture || system.getParticles().empty()) return;
-    bool premultiplied = texture->hasPremultipliedAlpha();
+    bool premultiplied = texture && texture->hasPremultipliedAlpha();
     BlendFunc blend = system.getBlendFunc();
     // A premultiplied picture already carries its alpha: scaling by it again would darken the edges.
     if (premultiplied && blend.src == BlendFunc::kSrcAlpha) blend.src = BlendFunc::kOne;
     TextureArea area;
-    area.textureSizeInPixels = texture->getContentSizeInPixels();
+    if (texture) area.textureSizeInPixels = texture->getContentSizeInPixels();
     area.rectInPixels = Rect(Point(), area.textureSizeInPixels);
     uint8_t opacity = system.getDisplayedOpacity();
     for (const ParticleSystem::Particle& p : system.getParticles()) {
@@ -56,7 +57,10 @@ void drawParticles(Renderer& renderer, const ParticleSystem& system, const Affin
         Color4B color(byte(p.color.r * k), byte(p.color.g * k), byte(p.color.b * k), byte(alpha));
         float half = std::max(0.0f, p.size) / 2;
         Rect local(p.position.x - half, p.position.y - half, half * 2, half * 2);
-        renderer.drawQuad(texture, blend, makeTexturedQuad(nodeToWorld, local, area, color));
+        if (texture)
+            renderer.drawQuad(texture, blend, makeTexturedQuad(nodeToWorld, local, area, color));
+        else
+            renderer.drawQuad(nullptr, blend, makeColorQuad(nodeToWorld, local, color, color, color, color));
     }
 }
 

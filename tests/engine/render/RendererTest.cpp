@@ -379,17 +379,23 @@ TEST_F(RenderTest, ParticlesShareOneDrawCall) {
     config.emissionRate = 600;
     config.startSize = config.endSize = 10;
     config.startColor = config.endColor = Color4F(0, 1, 0, 1);
-    ParticleSystem* system = ParticleSystem::createWithConfig(config, solidTexture(8, 8, {255, 255, 255, 255}));
-    ASSERT_TRUE(system);
-    system->setPosition(Point(32, 32));
-    scene_->addChild(system);
-    driver_->advance(5);
-    ASSERT_GT(system->getParticleCount(), 10u);
-    drawFrame();
-    expectColor(32, 32, kGreen);
-    expectColor(28, 35, kGreen);
-    expectColor(40, 40, kBlack);
-    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 1u);
+    // Textured, and without a texture (a particle file whose image is missing): squares in the colour.
+    for (bool textured : {true, false}) {
+        SCOPED_TRACE(textured ? "textured" : "no texture");
+        ParticleSystem* system =
+            ParticleSystem::createWithConfig(config, textured ? solidTexture(8, 8, {255, 255, 255, 255}) : nullptr);
+        ASSERT_TRUE(system);
+        system->setPosition(Point(32, 32));
+        scene_->addChild(system);
+        driver_->advance(5);
+        ASSERT_GT(system->getParticleCount(), 10u);
+        drawFrame();
+        expectColor(32, 32, kGreen);
+        expectColor(28, 35, kGreen);
+        expectColor(40, 40, kBlack);
+        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 1u);
+        system->removeFromParent();
+    }
 }
 
 TEST_F(RenderTest, FadeAndCrossFadeAreDrawnAsSuch) {
