@@ -1,6 +1,7 @@
 #include "engine/nodes/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Quads.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
@@ -172,13 +173,7 @@ Rect Sprite::getTextureRectInPixels() const {
 }
 
 Color4B Sprite::getVertexColor() const {
-    Color3B color = getDisplayedColor();
-    uint8_t opacity = getDisplayedOpacity();
-    if (texture_ && texture_->hasPremultipliedAlpha()) {
-        auto times = [opacity](uint8_t c) { return static_cast<uint8_t>((c * opacity + 127) / 255); };
-        return Color4B(times(color.r), times(color.g), times(color.b), opacity);
-    }
-    return Color4B(color, opacity);
+    return vertexColor(getDisplayedColor(), getDisplayedOpacity(), texture_ && texture_->hasPremultipliedAlpha());
 }
 
 } // namespace engine
