@@ -25,30 +25,30 @@ void LessonShell::addLessonBackground() {
         view->addChildAsBg(background, 0);
 }
 
-void LessonShell::addButtonBar() {
+void LessonShell::addButtonBar(int barZ, int navigationZ) {
     lorimat::LMView* view = shellView();
     if (!view) return;
     const LessonInfo& info = lesson();
     float delay = LMValue::getFloat("button.btn_delay");
 
     // Buttons autorelease themselves; the view retains them.
-    auto addButton = [&](const char* image, const char* key, void (LessonShell::*action)(engine::Ref*)) {
+    auto addButton = [&](const char* image, const char* key, void (LessonShell::*action)(engine::Ref*), int z) {
         auto* button = new lorimat::LMButton(image, LMValue::getPoint(key), 0);
         button->setSelector(action, this);
-        view->addChild(button);
+        view->addChild(button, z);
         return button;
     };
-    addButton("button/btn_home.png", "button.btn_home", &LessonShell::backHomeScene);
+    addButton("button/btn_home.png", "button.btn_home", &LessonShell::backHomeScene, barZ);
     LMSharePre::setBool(info.latchKey, true);
-    addButton("button/btn_pre.png", "button.btn_pre", &LessonShell::preScene)->setDisableTime(delay);
-    addButton("button/btn_next.png", "button.btn_next", &LessonShell::nextScene)->setDisableTime(delay);
+    addButton("button/btn_pre.png", "button.btn_pre", &LessonShell::preScene, navigationZ)->setDisableTime(delay);
+    addButton("button/btn_next.png", "button.btn_next", &LessonShell::nextScene, navigationZ)->setDisableTime(delay);
 
     auto* music = new lorimat::LMSoundControll(lorimat::LMSound::BGM, "button/btn_sound.png", "button/btn_unsound.png",
                                                LMValue::getPoint("button.btn_sound"), 0);
     music->setClickSound("sounds/btn_click.mp3");
-    view->addChild(music);
+    view->addChild(music, barZ);
 
-    addButton("button/btn_restart.png", info.restartKey, &LessonShell::reStartScene);
+    addButton("button/btn_restart.png", info.restartKey, &LessonShell::reStartScene, barZ);
 }
 
 void LessonShell::playIntroVoice() {

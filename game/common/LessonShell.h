@@ -38,8 +38,9 @@ protected:
 
     /// The lesson background at "center", z 0, as the view's background.
     void addLessonBackground();
-    /// home, latch := true, previous, next, music toggle, restart; added to the view with its default z.
-    void addButtonBar();
+    /// home, latch := true, previous, next, music toggle, restart. Home, music and restart go in at barZ, previous
+    /// and next at navigationZ; both default to the view's default z.
+    void addButtonBar(int barZ = 0, int navigationZ = 0);
     /// The lesson's spoken title unless its intro flag is true.
     void playIntroVoice();
     /// The lesson's own steps right before any switch of the shell.

@@ -6,7 +6,9 @@
 #include "framework/core/LMController.h"
 #include "framework/core/LMDirector.h"
 #include "framework/resource/LMValue.h"
+#include "framework/view/LMSprite.h"
 #include "framework/view/LMView.h"
+#include "framework/widget/LMButton.h"
 #include "game/common/LessonModel.h"
 #include "game/common/LessonTable.h"
 #include "game/menu/WelcomeController.h"
@@ -168,6 +170,29 @@ TEST_F(LessonShellTest, AFirstEntrySpeaksTheTitleAndEveryBarSetsItsLatch) {
         startWith(LessonTable::newController(index));
         EXPECT_TRUE(played(info.introVoice)) << info.controllerName;
         EXPECT_TRUE(LMSharePre::getBool(info.latchKey)) << info.latchKey;
+    }
+}
+
+// The straight/curve view builds its bar before the controller adds the background: the bar must still draw
+// on top.
+TEST_F(LessonShellTest, EveryBarDrawsAboveItsBackground) {
+    for (int index = 0; index < LessonTable::Count; ++index) {
+        const LessonInfo& info = LessonTable::get(index);
+        restartEngine();
+        startWith(LessonTable::newController(index));
+        // Children in drawing order.
+        int background = -1;
+        std::vector<int> buttons;
+        const std::vector<engine::Node*>& children = view()->getChildren();
+        for (int at = 0; at < static_cast<int>(children.size()); ++at) {
+            auto* sprite = dynamic_cast<lorimat::LMSprite*>(children[at]);
+            if (sprite && sprite->getImage() == info.background) background = at;
+            if (dynamic_cast<lorimat::LMButton*>(children[at])) buttons.push_back(at);
+        }
+        ASSERT_GE(background, 0) << info.controllerName;
+        EXPECT_EQ(buttons.size(), 5u) << info.controllerName;
+        for (int at : buttons)
+            EXPECT_GT(at, background) << info.controllerName;
     }
 }
 

@@ -7,7 +7,8 @@ StraightModel::StraightModel() : LessonShell(4) {}
 StraightModel* StraightModel::create() {
     // Views autorelease themselves; LMLayer has touch on.
     auto* model = new StraightModel();
-    model->addButtonBar();
+    // The controller adds the background (z 0) after this: the bar lies above it.
+    model->addButtonBar(1, 3);
     model->playIntroVoice();
     return model;
 }
