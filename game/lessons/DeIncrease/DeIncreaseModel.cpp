@@ -259,10 +259,12 @@ int DeIncreaseModel::burstColour(int balloon) {
 
 void DeIncreaseModel::balloonExplode(Balloon* balloon) {
     LMSound::getInstance()->playEffect("sounds/in_decrease/po.mp3");
+    // A full bunch is the free loop also before its first stroke has set "deReset".
+    const bool freeLoop = missing_->empty() || LMSharePre::getBool(kDeReset);
     missing_->addObject(balloon);
     // In the free loop the next balloon is chosen at once; during a flight the landing chooses it, so that
     // the pump stays idle until then and the loop's flight is not followed by a second one.
-    if (LMSharePre::getBool(kDeReset) && !returnFly()) theNextBalloon();
+    if (freeLoop && !returnFly()) theNextBalloon();
     pandaUpOrDown();
     deButton();
     if (engine::Node* line = balloon->getChildByTag(balloon->getTag() + kStringTag)) line->setVisible(false);

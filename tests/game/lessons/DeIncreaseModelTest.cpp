@@ -382,7 +382,9 @@ TEST_F(DeIncreaseModelTest, BurstsPlayTheirColourHideTheBalloonAndSinkThePanda) 
         tapNode(bunch(i));
         EXPECT_EQ(effectPlays("sounds/in_decrease/po.mp3"), pops + 1);
         // Seven or more missing: the panda heads down.
-        if (missingCount() > 6) EXPECT_LT(panda()->getPositionY(), value("pandaUp").y);
+        if (missingCount() > 6) {
+            EXPECT_LT(panda()->getPositionY(), value("pandaUp").y);
+        }
     }
     driver->advance(frames(3.0f));
     EXPECT_EQ(panda()->getPosition(), value("panda"));
@@ -449,6 +451,21 @@ TEST_F(DeIncreaseModelTest, BurstDuringAFreeLoopFlightNeitherStartsASecondFlight
     EXPECT_EQ(model->getLoopCounter(), 2);
     EXPECT_EQ(fillNext(), 2);
     EXPECT_EQ(model->getLoopCounter(), 3);
+}
+
+// Between the last join and the first stroke of the free loop the pump's balloon is still the one that joined
+// last: a burst then must make the pump fill the burst balloon, not that one again.
+TEST_F(DeIncreaseModelTest, BurstOfTheFullBunchBeforeTheLoopPumpsFillsTheBurstBalloon) {
+    for (int n = 0; n < 10; ++n)
+        ASSERT_NE(fillNext(), 0);
+    ASSERT_EQ(missingCount(), 0u);
+    driver->advance(frames(2.0f));
+    tapNode(bunch(12));
+    driver->advance(frames(0.5f));
+    EXPECT_EQ(LMSharePre::getInt("curGrowType"), 12);
+    EXPECT_EQ(fillNext(), 12);
+    EXPECT_EQ(missingCount(), 0u);
+    EXPECT_TRUE(bunch(12)->isVisible());
 }
 
 TEST_F(DeIncreaseModelTest, BalloonBurstJustBeforeTheLoopFlightReachesItStaysOnTheBunch) {
