@@ -7,6 +7,7 @@
 #include "framework/resource/LMTexture.h"
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMView.h"
+#include "framework/widget/LMButton.h"
 #include "game/lessons/DeIncrease/Balloon.h"
 #include "game/lessons/DeIncrease/DeIncreaseController.h"
 #include "game/lessons/DeIncrease/Inflator.h"
@@ -352,6 +353,30 @@ TEST_F(DeIncreaseModelTest, PlayedToTheLastBalloonThePandaRisesAndTheFreeLoopBeg
         EXPECT_EQ(fillNext(), i);
         EXPECT_EQ(model->getLoopCounter(), i + 1);
         EXPECT_EQ(missingCount(), 0u);
+    }
+}
+
+// The sample layout at the panda's high place: the full bunch stays on the screen and clear of the word, the
+// score mark and the bar.
+TEST_F(DeIncreaseModelTest, TheRaisedFullBunchLeavesTheWordsAndButtonsFree) {
+    for (int n = 0; n < 10; ++n)
+        ASSERT_NE(fillNext(), 0);
+    driver->advance(frames(2.0f));
+    ASSERT_EQ(panda()->getPosition(), value("pandaUp"));
+    auto worldBox = [](engine::Node* node) {
+        return node->getParent()->nodeToWorldTransform().apply(node->getBoundingBox());
+    };
+    std::vector<engine::Node*> others = {view()->getChildByTag(DeIncreaseModel::kScoreTag)};
+    for (engine::Node* child : view()->getChildren())
+        if (dynamic_cast<lorimat::LMButton*>(child)) others.push_back(child);
+    ASSERT_EQ(others.size(), 7u); // score mark, word, five buttons
+    const engine::Rect screen(0, 0, 1024, 768);
+    for (int i = 1; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect box = worldBox(bunch(i));
+        EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
+        for (engine::Node* other : others)
+            EXPECT_FALSE(box.intersectsRect(worldBox(other))) << other->getTag();
     }
 }
 
