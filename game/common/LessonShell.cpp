@@ -84,23 +84,21 @@ void LessonShell::buttonSound() {
 }
 
 void LessonShell::preScene(engine::Ref*) {
-    if (!sceneSound()) return;
-    stopSceneEffect();
-    releaseSound();
-    LMSharePre::setBool(lesson().introFlag, false);
-    buttonSound();
-    beforeSwitch();
-    LessonScene::replaceWith(LessonTable::newController(LessonTable::previous(lesson().index)));
+    goToLesson(LessonTable::previous(lesson().index));
 }
 
 void LessonShell::nextScene(engine::Ref*) {
+    goToLesson(LessonTable::next(lesson().index));
+}
+
+void LessonShell::goToLesson(int index) {
     if (!sceneSound()) return;
     stopSceneEffect();
     releaseSound();
     LMSharePre::setBool(lesson().introFlag, false);
     buttonSound();
     beforeSwitch();
-    LessonScene::replaceWith(LessonTable::newController(LessonTable::next(lesson().index)));
+    LessonScene::replaceWith(LessonTable::newController(index));
 }
 
 void LessonShell::backHomeScene(engine::Ref*) {

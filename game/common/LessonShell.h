@@ -51,6 +51,7 @@ protected:
     static void removeAllActions();
 
 private:
+    /// previous and next: through the latch to the lesson of the index, every playing effect stopped.
     void goToLesson(int index);
 
     int lessonIndex_;
