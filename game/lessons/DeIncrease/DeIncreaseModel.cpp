@@ -307,15 +307,19 @@ void DeIncreaseModel::pandaShow(PandaPuSprite* holder) {
     holder->playAnimate("de_pandaShow", 1, false);
 }
 
+void DeIncreaseModel::flashScore(const char* image) {
+    auto* score = static_cast<lorimat::LMSprite*>(getView()->getChildByTag(kScoreTag));
+    if (!score) return;
+    score->stopAllActions();
+    score->setVisible(true);
+    score->setImage(image);
+    score->setOpacity(255);
+    score->runAction(engine::FadeOut::create(kScoreFadeTime));
+}
+
 void DeIncreaseModel::addButton() {
     lorimat::LMView* view = getView();
-    if (auto* score = static_cast<lorimat::LMSprite*>(view->getChildByTag(kScoreTag))) {
-        score->stopAllActions();
-        score->setVisible(true);
-        score->setImage("DeIncreaseScene/score.png");
-        score->setOpacity(255);
-        score->runAction(engine::FadeOut::create(kScoreFadeTime));
-    }
+    flashScore("DeIncreaseScene/score.png");
     sound1();
     view->removeChildByTag(kDecreaseWordTag);
     if (view->getChildByTag(kIncreaseWordTag)) return;
@@ -326,13 +330,7 @@ void DeIncreaseModel::addButton() {
 
 void DeIncreaseModel::deButton() {
     lorimat::LMView* view = getView();
-    if (auto* score = static_cast<lorimat::LMSprite*>(view->getChildByTag(kScoreTag))) {
-        score->stopAllActions();
-        score->setVisible(true);
-        score->setImage("DeIncreaseScene/score2.png");
-        score->setOpacity(255);
-        score->runAction(engine::FadeOut::create(kScoreFadeTime));
-    }
+    flashScore("DeIncreaseScene/score2.png");
     LMSound::getInstance()->playEffect("decrease.mp3", kDecreaseVoiceDelay);
     view->removeChildByTag(kIncreaseWordTag);
     if (view->getChildByTag(kDecreaseWordTag)) return;

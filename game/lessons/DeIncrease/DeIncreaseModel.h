@@ -81,6 +81,9 @@ public:
     const engine::Array* getMissing() const { return missing_; }
 
 private:
+    /// The score mark shows the image and fades out.
+    void flashScore(const char* image);
+
     int loopCounter_ = 0;
     engine::Array* missing_;
 };
