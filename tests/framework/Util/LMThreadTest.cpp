@@ -8,8 +8,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using lorimat::LMThread;
 
@@ -176,6 +181,68 @@ TEST_F(LMThreadTest, ManyThreadsAtOnce) {
     }));
     EXPECT_EQ(worked, 16);
     EXPECT_EQ(finished, 8);
+}
+
+// Sanitizers reserve more address space than the limit below leaves.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Bytes of address space the process maps now.
+long mappedBytes() {
+    long pages = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// In a child whose address space has no room for a thread's stack, start() fails: the poll is gone and the
+// thread object and the selector's object are released.
+TEST_F(LMThreadTest, StartThatFailsLeavesNothingBehind) {
+    if (kSanitized) GTEST_SKIP() << "needs an address-space limit";
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atomic<bool> gate{true};
+        std::thread::id destroyedOn;
+        auto* probe = new Probe(gate, destroyedOn);
+        size_t scheduled = scheduler()->scheduledCount();
+        auto* thread =
+            new CountedThread(engine::selector(probe, &Probe::work), engine::selector(probe, &Probe::finish));
+        probe->release();
+        // Room for a little heap, none for a new thread stack; then threads take every stack the C library
+        // keeps for reuse (a fork hands it the stacks of the parent's threads) until one cannot start.
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(mappedBytes() + (2 << 20));
+        ::setrlimit(RLIMIT_AS, &limit);
+        for (int i = 0; i < 1000; ++i) {
+            pthread_t holder;
+            if (pthread_create(
+                    &holder, nullptr, [](void*) -> void* { return ::pause(), nullptr; }, nullptr) != 0)
+                break;
+        }
+        int error = thread->start();
+        int code = 0;
+        if (error == 0)
+            code = 1;
+        else if (scheduler()->scheduledCount() != scheduled)
+            code = 2;
+        else if (CountedThread::alive != 0)
+            code = 3;
+        else if (destroyedOn == std::thread::id())
+            code = 4;
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const char* what[] = {"", "the thread started", "the poll stayed", "the thread object stayed",
+                          "the selector's object stayed"};
+    EXPECT_EQ(WEXITSTATUS(status), 0) << what[WEXITSTATUS(status) < 5 ? WEXITSTATUS(status) : 0];
 }
 
 } // namespace
