@@ -1,7 +1,6 @@
 #include "framework/AddOn/LMString.h"
 
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMStringUtil.h"
@@ -86,10 +85,8 @@ LMString* LMString::createWithFormat(const char* format, ...) {
 LMString* LMString::createWithContentsOfFile(const std::string& path) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(engine::FileUtils::getInstance()->getFileData(path, "rb", &size));
-    if (!data) {
-        engine::log("LMString: [%s] cannot be read", path.c_str());
-        return nullptr;
-    }
+    // The engine's lookup logs the file it cannot read.
+    if (!data) return nullptr;
     return create(std::string(reinterpret_cast<const char*>(data.get()), size));
 }
 

@@ -38,7 +38,7 @@ public:
     static LMString* create(const LMString* other);
     static LMString* createWithData(const unsigned char* data, int length);
     static LMString* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    /// Null (and a log line) when the file cannot be read.
+    /// Null (the engine logs it) when the file cannot be read.
     static LMString* createWithContentsOfFile(const std::string& path);
     /// The path normalised (see pathNormalize).
     static LMString* createWithPath(const std::string& path);

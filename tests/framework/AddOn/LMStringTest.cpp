@@ -2,6 +2,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "framework/support/TempTree.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,9 @@ TEST_F(LMStringTest, Files) {
     LMString* read = LMString::createWithContentsOfFile(target);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->getString(), "hellohello");
+    engine::LogCapture log;
     EXPECT_EQ(LMString::createWithContentsOfFile(tree.path("none")), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u) << "one line for one failure";
 
     LMString(tree.path("d1/d2")).dirByCreate();
     EXPECT_TRUE(TempTree::isDirectory(tree.path("d1/d2")));
