@@ -29,8 +29,8 @@ public:
     static int previous(int index) { return (index + Count - 1) % Count; }
     static int next(int index) { return (index + 1) % Count; }
 
-    /// A new controller of the lesson: the caller owns its one reference (hand it to LMScene::create, then
-    /// release it). Null for an index outside 0 to 8.
+    /// A new controller of the lesson, carrying its construction reference: LMScene::create takes that over
+    /// (release it only when no scene is made). Null for an index outside 0 to 8.
     static lorimat::LMController* newController(int index);
     /// A new lesson menu controller, owned as above.
     static lorimat::LMController* newMenuController();
