@@ -119,7 +119,7 @@ void LMView::touchMoved(engine::Touch* touch) {
     release();
 }
 
-void LMView::finish(int id, Phase phase, const engine::Point& point) {
+void LMView::finish(int id, Phase phase, engine::Point point) {
     auto it = claims_.find(id);
     if (it == claims_.end()) return;
     Claim claim = it->second;

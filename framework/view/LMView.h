@@ -68,7 +68,8 @@ private:
     };
     bool offer(LMTouchDelegate* target, const engine::Point& point, int id);
     void deliver(const Claim& claim, Phase phase, const engine::Point& point, int id);
-    void finish(int id, Phase phase, const engine::Point& point);
+    /// The point by value: it may be the claim's own last point, which finish erases.
+    void finish(int id, Phase phase, engine::Point point);
     void cancelAll();
 
     LMController* controller_ = nullptr;

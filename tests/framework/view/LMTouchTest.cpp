@@ -50,7 +50,11 @@ public:
     bool leaveOnBegan = false;
     void touchMoved(const Point&) override { note(name_ + ".moved"); }
     void touchEnded(const Point&) override { note(name_ + ".ended"); }
-    void touchCancle(const Point&) override { note(name_ + ".cancel"); }
+    void touchCancle(const Point& point) override {
+        note(name_ + ".cancel");
+        cancelledAt = point;
+    }
+    Point cancelledAt{-1, -1};
 
 private:
     std::string name_;
@@ -179,11 +183,33 @@ TEST_F(LMTouchTest, ANodeRemovedMidTouchGetsCancelOnly) {
     driver->advance();
     driver->touchDownAt(0, {200, 200});
     driver->advance();
+    sprite->retain();
     sprite->removeSelf();
     driver->touchMoveAt(0, {210, 210});
     driver->touchUpAt(0, {210, 210});
     driver->advance();
     EXPECT_EQ(events, (Events{"s.began", "s.cancel"}));
+    // The cancel carries the touch's last point.
+    EXPECT_EQ(sprite->cancelledAt, Point(200, 200));
+    sprite->release();
+}
+
+TEST_F(LMTouchTest, LeavingTheSceneCancelsTheHeldTouchAtItsLastPoint) {
+    start();
+    TouchSprite* sprite = add("s", {200, 200}, 0, true);
+    sprite->retain();
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->touchMoveAt(0, {230, 190});
+    driver->advance();
+    LMDirector::getInstance()->replaceScene(LMScene::create(new Screen(false)));
+    driver->advance();
+    Events touches;
+    for (const std::string& e : events)
+        if (e.rfind("s.", 0) == 0) touches.push_back(e);
+    EXPECT_EQ(touches, (Events{"s.began", "s.moved", "s.cancel"}));
+    EXPECT_EQ(sprite->cancelledAt, Point(230, 190));
+    sprite->release();
 }
 
 TEST_F(LMTouchTest, ANodeThatRemovesItselfWhenTouchedIsKeptAliveAndCancelled) {
