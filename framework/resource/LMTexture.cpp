@@ -43,19 +43,21 @@ void LMTexture::init() {
 }
 
 void LMTexture::destroy() {
-    for (const auto& [name, entry] : entries_)
-        removeFromEngine(name, entry);
+    for (const auto& entry : entries_)
+        removeFromEngine(entry.first);
     entries_.clear();
 }
 
-bool LMTexture::loadIntoEngine(const std::string& name, const Entry& entry) {
+bool LMTexture::loadIntoEngine(const std::string& name) const {
     if (isSheet(name)) return engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
     // Images from a zip are in the texture cache under their name only.
-    if (entry.fromZip) return engine::TextureCache::getInstance()->getTextureForKey(name) != nullptr;
+    auto it = entries_.find(name);
+    if (it != entries_.end() && it->second.fromZip)
+        return engine::TextureCache::getInstance()->getTextureForKey(name) != nullptr;
     return engine::TextureCache::getInstance()->addImage(name) != nullptr;
 }
 
-void LMTexture::removeFromEngine(const std::string& name, const Entry& entry) {
+void LMTexture::removeFromEngine(const std::string& name) {
     auto* textures = engine::TextureCache::getInstance();
     auto* frames = engine::SpriteFrameCache::getInstance();
     if (isSheet(name)) {
@@ -73,9 +75,7 @@ void LMTexture::removeFromEngine(const std::string& name, const Entry& entry) {
 
 bool LMTexture::load(const std::string& name, bool releaseAtExit) {
     LMTexture* self = getInstance();
-    auto it = self->entries_.find(name);
-    Entry probe;
-    if (!self->loadIntoEngine(name, it == self->entries_.end() ? probe : it->second)) return false;
+    if (!self->loadIntoEngine(name)) return false;
     Entry& entry = self->entries_[name];
     // Several screens list a file twice: within one screen it counts once.
     if (entry.loads <= 0 || entry.screen != self->screen_) ++entry.loads;
@@ -114,17 +114,14 @@ void LMTexture::unloadUnused() {
 void LMTexture::dropIfUnused(const std::string& name) {
     auto it = entries_.find(name);
     if (it == entries_.end() || it->second.loads > 0 || it->second.uses > 0) return;
-    Entry entry = it->second;
     entries_.erase(it);
-    removeFromEngine(name, entry);
+    removeFromEngine(name);
 }
 
 bool LMTexture::retainFrameSource(const std::string& id) {
     LMTexture* self = getInstance();
     std::string name = getNameFromID(id);
-    auto it = self->entries_.find(name);
-    Entry probe;
-    if (!self->loadIntoEngine(name, it == self->entries_.end() ? probe : it->second)) return false;
+    if (!self->loadIntoEngine(name)) return false;
     ++self->entries_[name].uses;
     return true;
 }

@@ -70,8 +70,8 @@ private:
         unsigned long screen = 0;
     };
     LMTexture() = default;
-    bool loadIntoEngine(const std::string& name, const Entry& entry);
-    void removeFromEngine(const std::string& name, const Entry& entry);
+    bool loadIntoEngine(const std::string& name) const;
+    void removeFromEngine(const std::string& name);
     void dropIfUnused(const std::string& name);
 
     std::map<std::string, Entry> entries_;
