@@ -15,30 +15,25 @@ LMValueObject::~LMValueObject() = default;
 
 namespace {
 
-// Backslash-n becomes a newline, then backslash-t one space.
-std::string parseString(const std::string& text) {
-    if (text.find('\\') == std::string::npos) return text;
-    std::string withNewlines;
-    withNewlines.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            withNewlines += '\n';
-            ++i;
-        } else {
-            withNewlines += text[i];
-        }
-    }
+// Every backslash followed by the letter becomes the replacement, left to right.
+std::string replaceEscape(const std::string& text, char letter, char replacement) {
     std::string out;
-    out.reserve(withNewlines.size());
-    for (size_t i = 0; i < withNewlines.size(); ++i) {
-        if (withNewlines[i] == '\\' && i + 1 < withNewlines.size() && withNewlines[i + 1] == 't') {
-            out += ' ';
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == letter) {
+            out += replacement;
             ++i;
         } else {
-            out += withNewlines[i];
+            out += text[i];
         }
     }
     return out;
+}
+
+// Backslash-n becomes a newline, then backslash-t one space.
+std::string parseString(const std::string& text) {
+    if (text.find('\\') == std::string::npos) return text;
+    return replaceEscape(replaceEscape(text, 'n', '\n'), 't', ' ');
 }
 
 int parseInt(const std::string& text) {
