@@ -174,8 +174,12 @@ int LMTexture::loadFromZip(const std::string& zipPath, const std::vector<std::st
         if (!data) continue;
         auto* image = new engine::Image;
         bool decoded = image->initWithImageData(data.get(), size, name);
-        // A stale texture of the same name would be answered in place of the new one.
-        if (decoded) engine::TextureCache::getInstance()->removeTextureForKey(name);
+        // A stale texture or frame of the same name would be answered in place of the new one.
+        if (decoded) {
+            auto* frames = engine::SpriteFrameCache::getInstance();
+            if (frames->getSpriteFrameByName(name)) frames->removeSpriteFrameByName(name);
+            engine::TextureCache::getInstance()->removeTextureForKey(name);
+        }
         engine::Texture2D* texture = decoded ? engine::TextureCache::getInstance()->addImage(image, name) : nullptr;
         image->release();
         if (!texture) continue;

@@ -197,6 +197,18 @@ TEST_F(LMTextureTest, ImagesFromAZipArchive) {
     LMTexture::unload("frame1.png", true);
     EXPECT_FALSE(textureCached("frame1.png"));
 
+    // A second archive with a new image of the same name replaces what the first one registered.
+    EXPECT_EQ(LMTexture::loadFromZip(zip, {"frame1.png"}), 1);
+    ASSERT_NE(LMTexture::getAnimFrame("frame1.png"), nullptr);
+    tree.writeImage("dl/new.png", 6, 5);
+    const std::string update = tree.writeZip("dl/update.zip", {{"frame1.png", tree.read("dl/new.png")}});
+    EXPECT_EQ(LMTexture::loadFromZip(update, {"frame1.png"}), 1);
+    engine::SpriteFrame* updated = LMTexture::getAnimFrame("frame1.png");
+    ASSERT_NE(updated, nullptr);
+    EXPECT_EQ(updated->getRectInPixels().size, engine::Size(6, 5));
+    EXPECT_EQ(LMTexture::getLoadCount("frame1.png"), 1);
+    LMTexture::unload("frame1.png", true);
+
     EXPECT_TRUE(LMTexture::isImageVaild(tree.path(std::string("res/") + kImage)));
     tree.write("dl/cut.png", png.substr(0, png.size() / 2));
     EXPECT_FALSE(LMTexture::isImageVaild(tree.path("dl/cut.png")));
