@@ -25,8 +25,7 @@ Director::Director()
 
 Director::~Director() = default;
 
-void Director::setNextScene(Scene* scene, bool cleanup) {
-    (void)scene;
+void Director::switchAtNextFrame(bool cleanup) {
     switchPending_ = true;
     sendCleanup_ = cleanup;
 }
@@ -52,14 +51,14 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     stack_.back()->release();
     stack_.back() = scene;
-    setNextScene(scene, true);
+    switchAtNextFrame(true);
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
     scene->retain();
     stack_.push_back(scene);
-    setNextScene(scene, false);
+    switchAtNextFrame(false);
 }
 
 void Director::popScene() {
@@ -70,14 +69,14 @@ void Director::popScene() {
     }
     stack_.back()->release();
     stack_.pop_back();
-    setNextScene(stack_.back(), true);
+    switchAtNextFrame(true);
 }
 
 void Director::end() {
     for (Scene* scene : stack_)
         scene->release();
     stack_.clear();
-    setNextScene(nullptr, true);
+    switchAtNextFrame(true);
 }
 
 void Director::applySceneSwitch() {

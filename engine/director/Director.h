@@ -124,7 +124,8 @@ private:
     ~Director();
     void applySceneSwitch();
     void dispatchEvents();
-    void setNextScene(Scene* scene, bool cleanup);
+    /// The top of the stack becomes the running scene at the next frame; `cleanup` for the outgoing one.
+    void switchAtNextFrame(bool cleanup);
 
     struct Event {
         bool isKey;
@@ -142,7 +143,6 @@ private:
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     std::vector<Scene*> stack_;
     Scene* running_ = nullptr;
-    Scene* next_ = nullptr;
     bool switchPending_ = false;
     bool sendCleanup_ = true;
     bool paused_ = false;
