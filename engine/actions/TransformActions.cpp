@@ -185,7 +185,10 @@ ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
 }
 
 ScaleBy* ScaleBy::reverse() const {
-    if (factorX_ == 0 || factorY_ == 0) return nullptr;
+    if (factorX_ == 0 || factorY_ == 0) {
+        log("ACTION: ScaleBy by 0 has no reverse");
+        return nullptr;
+    }
     return create(duration_, 1 / factorX_, 1 / factorY_);
 }
 

@@ -264,6 +264,8 @@ TEST_F(ActionTest, ToActionsHaveNoReverse) {
     EXPECT_EQ(Sequence::create(MoveBy::create(1, Point()), ScaleTo::create(1, 2))->reverse(), nullptr);
     EXPECT_TRUE(capture.mentions("engine::MoveTo has no reverse"));
     EXPECT_NE(ScaleBy::create(1, 2)->reverse(), nullptr);
+    EXPECT_EQ(ScaleBy::create(1, 0, 2)->reverse(), nullptr);
+    EXPECT_TRUE(capture.contains("ACTION: ScaleBy by 0 has no reverse"));
 }
 
 struct NodeState {
