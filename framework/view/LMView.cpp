@@ -114,8 +114,12 @@ void LMView::touchMoved(engine::Touch* touch) {
     if (it == claims_.end()) return;
     it->second.last = convertToNodeSpace(touch->getLocation());
     Claim claim = it->second;
+    // Both kept alive through the handler: a node that removes itself gets its cancel, and so its claim's
+    // reference back, inside it.
     retain();
+    if (claim.keepAlive) claim.keepAlive->retain();
     deliver(claim, Phase::Moved, claim.last, touch->getID());
+    if (claim.keepAlive) claim.keepAlive->release();
     release();
 }
 

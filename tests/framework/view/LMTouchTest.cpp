@@ -48,7 +48,15 @@ public:
         return claims_;
     }
     bool leaveOnBegan = false;
-    void touchMoved(const Point&) override { note(name_ + ".moved"); }
+    void touchMoved(const Point&) override {
+        note(name_ + ".moved");
+        if (!leaveOnMove) return;
+        removeSelf();
+        // Still alive: the dispatcher holds the node through its handler.
+        leaveOnMove = false;
+        note(name_ + ".left");
+    }
+    bool leaveOnMove = false;
     void touchEnded(const Point&) override { note(name_ + ".ended"); }
     void touchCancle(const Point& point) override {
         note(name_ + ".cancel");
@@ -225,6 +233,17 @@ TEST_F(LMTouchTest, ANodeThatRemovesItselfWhenTouchedIsKeptAliveAndCancelled) {
     events.clear();
     tap({200, 200});
     EXPECT_EQ(events, (Events{"under.began", "under.ended"}));
+}
+
+TEST_F(LMTouchTest, ANodeThatRemovesItselfOnAMoveLivesThroughItsHandler) {
+    start();
+    add("s", {200, 200}, 0, true)->leaveOnMove = true;
+    driver->advance();
+    driver->touchDownAt(0, {200, 200});
+    driver->touchMoveAt(0, {210, 210});
+    driver->touchUpAt(0, {210, 210});
+    driver->advance();
+    EXPECT_EQ(events, (Events{"s.began", "s.moved", "s.cancel", "s.left"}));
 }
 
 TEST_F(LMTouchTest, SingleTouchLayerTakesOneTouchAtATime) {
