@@ -101,10 +101,19 @@ unsigned int SdlMixerAudioEngine::playEffect(const std::string& path, bool loop)
     if (!chunk) return 0;
     forgetFinished();
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // Every channel busy (a held pump plays a tick each frame): grow the mixer up to a limit, then drop the
+    // sound with one log line until a channel frees again.
+    int channels = Mix_AllocateChannels(-1);
+    if (channel < 0 && channels < kMaxChannels) {
+        Mix_AllocateChannels(std::min(kMaxChannels, channels * 2));
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
     if (channel < 0) {
-        engine::log("AUDIO: [%s] no free channel: %s", path.c_str(), Mix_GetError());
+        if (!channelsFull_) engine::log("AUDIO: [%s] no free channel: %s", path.c_str(), Mix_GetError());
+        channelsFull_ = true;
         return 0;
     }
+    channelsFull_ = false;
     Mix_Volume(channel, mixVolume(effectsVolume_));
     unsigned int id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;

@@ -61,6 +61,9 @@ private:
     std::string musicPath_;
     float effectsVolume_ = 1, musicVolume_ = 1;
     bool open_ = false;
+    /// Set when an effect was dropped for want of a channel; cleared by the next effect that plays.
+    bool channelsFull_ = false;
+    static constexpr int kMaxChannels = 64;
 };
 
 } // namespace desktop

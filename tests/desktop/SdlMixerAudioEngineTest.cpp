@@ -45,6 +45,21 @@ TEST_F(SdlMixerTest, EffectsPlayStopAndUnload) {
     EXPECT_EQ(audio_->getEffectsVolume(), 0.0f);
 }
 
+// A held pump starts a tick every frame: the mixer grows to take them, and what it cannot take logs once.
+TEST_F(SdlMixerTest, ManyOverlappingEffectsGrowTheMixerAndLogOnce) {
+    engine::LogCapture capture;
+    int played = 0;
+    for (int i = 0; i < 100; ++i)
+        played += audio_->playEffect("demo/click.ogg", true) != 0 ? 1 : 0;
+    EXPECT_GE(played, 32);
+    EXPECT_LT(played, 100);
+    size_t noChannel = 0;
+    for (const auto& line : capture.lines())
+        noChannel += line.find("no free channel") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(noChannel, 1u);
+    audio_->stopAllEffects();
+}
+
 TEST_F(SdlMixerTest, MissingSoundsAnswerZeroAndLog) {
     engine::LogCapture log;
     EXPECT_EQ(audio_->playEffect("demo/none.ogg"), 0u);
