@@ -166,7 +166,8 @@ void Director::runOnEngineThread(std::function<void()> function) {
 }
 
 void Director::runFrame(float dt) {
-    if (!animating_) return;
+    // Work handed over from other threads runs even while the animation is stopped (the app in the
+    // background), so a release asked for then does not wait for, and undo, a later launch.
     std::vector<std::function<void()>> queued;
     {
         std::lock_guard<std::mutex> lock(queuedMutex_);
@@ -174,6 +175,10 @@ void Director::runFrame(float dt) {
     }
     for (auto& function : queued)
         function();
+    if (!animating_) {
+        if (!queued.empty()) AutoreleasePool::getInstance()->drain();
+        return;
+    }
     ++frames_;
     deltaTime_ = dt;
     totalTime_ += dt;

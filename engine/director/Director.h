@@ -32,7 +32,7 @@ enum class Projection { TwoD, ThreeD };
 ///   4. drawing, through the renderer when one is set;
 ///   5. the autorelease pool drain.
 /// So a switch asked for anywhere in frame N shows from frame N+1, and the outgoing scene still draws in frame N.
-/// While the animation is stopped, runFrame does nothing (events stay queued).
+/// While the animation is stopped, runFrame only runs the work of runOnEngineThread (events stay queued).
 class Director {
 public:
     static Director* getInstance();
@@ -103,8 +103,8 @@ public:
     void queueKey(KeyCode key);
     size_t queuedEventCount() const { return events_.size(); }
 
-    /// Runs the function on the engine thread at the start of the next frame (paused or not). Safe from any
-    /// thread.
+    /// Runs the function on the engine thread at the start of the next frame (paused or not, and also while the
+    /// animation is stopped). Safe from any thread.
     void runOnEngineThread(std::function<void()> function);
 
     /// One frame of `dt` seconds.

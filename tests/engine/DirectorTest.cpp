@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace engine;
@@ -154,11 +156,16 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
     int ticks = 0;
     scene->schedule(Callback<float>([&](float) { ++ticks; }, "t", scene));
     director->stopAnimation();
+    // Work handed over from another thread still runs in the background; frames do not.
+    int handedOver = 0;
+    std::thread([&] { director->runOnEngineThread([&] { ++handedOver; }); }).join();
     driver.advance(5);
     EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(handedOver, 1);
     director->startAnimation();
     driver.advance(1);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(handedOver, 1);
 }
 
 TEST_F(DirectorTest, ExactFitMapsWindowPixelsToDesignPoints) {
