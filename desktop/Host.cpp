@@ -1,6 +1,5 @@
 #include "desktop/Host.h"
 
-#include "desktop/DemoScene.h"
 #include "desktop/FrameStats.h"
 #include "desktop/Script.h"
 #include "desktop/SdlMixerAudioEngine.h"
@@ -11,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/EglOffscreenContext.h"
@@ -21,13 +19,9 @@
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
-#ifdef LM_HAVE_GAME
-#include "game/app/AppDelegate.h"
-#endif
-#ifdef LM_HAVE_FRAMEWORK
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
-#endif
+#include "game/app/AppDelegate.h"
 
 #include <SDL2/SDL.h>
 
@@ -58,7 +52,6 @@ bool readScript(const std::string& file, std::vector<ScriptEvent>& events, std::
 
 // What the Java side would report at start: language, country, data folder, launch flag.
 void configureJavaSide(const HostConfig& config) {
-#ifdef LM_HAVE_FRAMEWORK
     lorimat::LMDesktopJavaSide* side = lorimat::LMDesktopJavaSide::getInstance();
     if (!config.lang.empty()) {
         side->setLanguage(config.lang);
@@ -67,9 +60,6 @@ void configureJavaSide(const HostConfig& config) {
     if (!config.country.empty()) side->setCountry(config.country);
     if (!config.dataDir.empty()) side->setDataFolder(config.dataDir);
     lorimat::LMLocalize::LaunchFlag = config.launchFlag;
-#else
-    (void)config;
-#endif
 }
 
 void configureFiles(const HostConfig& config) {
@@ -189,30 +179,12 @@ int runHost(const HostConfig& config, Clock::time_point started) {
         std::unique_ptr<WindowInput> input;
         if (window) input = std::make_unique<WindowInput>(*window, driver);
 
-#ifdef LM_HAVE_GAME
         // The system starts as on the device: the engine launches the application delegate.
         AppDelegate app;
         if (driver.launch(app) != 0) {
             std::fprintf(stderr, "lorimat-host: the application did not launch\n");
             return kHostFailed;
         }
-#else
-        // Without the game: the demo scene, on the sample pack's design size.
-        std::string lang = config.lang;
-#ifdef LM_HAVE_FRAMEWORK
-        if (lang.empty()) lang = lorimat::LMDesktopJavaSide::getInstance()->getLanguage();
-#endif
-        engine::GLView::getInstance()->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
-        director->setProjection(engine::Projection::TwoD);
-        DemoScene::setSearchPaths(lang);
-        engine::Scene* scene = DemoScene::create();
-        if (!scene) {
-            std::fprintf(stderr, "lorimat-host: the demo scene cannot be built from %s\n",
-                         engine::FileUtils::getInstance()->getResourceRoot().c_str());
-            return kHostFailed;
-        }
-        director->runWithScene(scene);
-#endif
 
         FrameStats stats;
         size_t nextEvent = 0, nextShot = 0;

@@ -1,16 +1,14 @@
 #include "desktop/WindowInput.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/director/Application.h"
-#include "engine/director/Director.h"
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/SdlWindowContext.h"
 
-#ifdef LM_HAVE_FRAMEWORK
 #include "framework/jni/CallNative.h"
-#endif
 
 #include <SDL2/SDL.h>
+
+#include <cassert>
 
 namespace desktop {
 
@@ -38,28 +36,14 @@ void WindowInput::pause(bool paused) {
 }
 
 void WindowInput::setInBackground(engine::HeadlessDriver& driver, bool background) {
-    if (engine::Application::getInstance()) {
-#ifdef LM_HAVE_FRAMEWORK
-        if (background) Java_com_vantel_jni_CallNative_GamePause(nullptr, nullptr);
-#endif
-        if (background)
-            driver.enterBackground();
-        else
-            driver.enterForeground();
-#ifdef LM_HAVE_FRAMEWORK
-        if (!background) Java_com_vantel_jni_CallNative_GameResume(nullptr, nullptr);
-#endif
-        return;
-    }
-    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    assert(engine::Application::getInstance() && "the app is launched before the window's input runs");
+    if (!engine::Application::getInstance()) return;
     if (background) {
-        engine::Director::getInstance()->pause();
-        audio->pauseAllEffects();
-        audio->pauseBackgroundMusic();
+        Java_com_vantel_jni_CallNative_GamePause(nullptr, nullptr);
+        driver.enterBackground();
     } else {
-        engine::Director::getInstance()->resume();
-        audio->resumeAllEffects();
-        audio->resumeBackgroundMusic();
+        driver.enterForeground();
+        Java_com_vantel_jni_CallNative_GameResume(nullptr, nullptr);
     }
 }
 

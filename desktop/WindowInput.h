@@ -20,9 +20,8 @@ public:
     /// Handles the events waiting; false once the window was closed.
     bool poll();
 
-    /// What happens when the app goes to the background (true) or comes back, as on the device: with an
-    /// application, the Java side's GamePause before the background report and its GameResume after the
-    /// foreground report; without one (the demo), the director and the sounds are paused and resumed here.
+    /// What happens when the app goes to the background (true) or comes back, as on the device: the Java side's
+    /// GamePause before the background report, its GameResume after the foreground report. Needs a launched app.
     static void setInBackground(engine::HeadlessDriver& driver, bool background);
 
 private:

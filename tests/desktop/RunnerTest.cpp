@@ -1,10 +1,4 @@
 // Runs the built host as a program: the scripted runner's files, exit statuses and the --stats line.
-#include "desktop/DemoScene.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/nodes/Scene.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HeadlessDriver.h"
 #include "engine/render/EglOffscreenContext.h"
 
 #include <gtest/gtest.h>
@@ -117,28 +111,6 @@ TEST(Runner, BadInputExitsWithStatusTwo) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
         EXPECT_TRUE(run.out.empty());
     }
-}
-
-// The demo without a renderer: a tap on the button counts, one elsewhere does not.
-TEST(DemoScene, ButtonCountsTapsOnItOnly) {
-    engine::HeadlessDriver driver(engine::Size(1024, 768));
-    engine::GLView::getInstance()->setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
-    engine::FileUtils::getInstance()->setResourceRoot(LM_ASSETS_DIR "/");
-    desktop::DemoScene::setSearchPaths("en");
-    engine::Scene* scene = desktop::DemoScene::create();
-    ASSERT_TRUE(scene);
-    engine::Director::getInstance()->runWithScene(scene);
-    driver.advance(1);
-    auto* demo = dynamic_cast<desktop::DemoScene*>(scene->getChildren().at(0));
-    ASSERT_TRUE(demo);
-    driver.tap(512, 640);
-    driver.advance(1);
-    driver.tap(100, 100);
-    driver.advance(1);
-    driver.tap(600, 660);
-    driver.advance(1);
-    EXPECT_EQ(demo->getTapCount(), 2);
-    engine::FileUtils::getInstance()->reset();
 }
 
 } // namespace

@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(SdlMixerTest, EffectsPlayStopAndUnload) {
-    unsigned int click = audio_->playEffect("demo/click.ogg", true);
-    unsigned int hello = audio_->playEffect("demo/hello.ogg");
+    unsigned int click = audio_->playEffect("fixtures/click.ogg", true);
+    unsigned int hello = audio_->playEffect("fixtures/hello.ogg");
     EXPECT_NE(click, 0u);
     EXPECT_NE(hello, 0u);
     EXPECT_NE(click, hello);
@@ -36,9 +36,9 @@ TEST_F(SdlMixerTest, EffectsPlayStopAndUnload) {
     audio_->resumeEffect(click);
     audio_->stopEffect(click);
     audio_->stopEffect(click); // a second stop is harmless
-    audio_->unloadEffect("demo/hello.ogg");
+    audio_->unloadEffect("fixtures/hello.ogg");
     audio_->stopEffect(hello);
-    EXPECT_NE(audio_->playEffect("demo/hello.ogg"), 0u); // loads again
+    EXPECT_NE(audio_->playEffect("fixtures/hello.ogg"), 0u); // loads again
     audio_->setEffectsVolume(3);
     EXPECT_EQ(audio_->getEffectsVolume(), 1.0f);
     audio_->setEffectsVolume(-1);
@@ -50,7 +50,7 @@ TEST_F(SdlMixerTest, ManyOverlappingEffectsGrowTheMixerAndLogOnce) {
     engine::LogCapture capture;
     int played = 0;
     for (int i = 0; i < 100; ++i)
-        played += audio_->playEffect("demo/click.ogg", true) != 0 ? 1 : 0;
+        played += audio_->playEffect("fixtures/click.ogg", true) != 0 ? 1 : 0;
     EXPECT_GE(played, 32);
     EXPECT_LT(played, 100);
     size_t noChannel = 0;
@@ -62,14 +62,14 @@ TEST_F(SdlMixerTest, ManyOverlappingEffectsGrowTheMixerAndLogOnce) {
 
 TEST_F(SdlMixerTest, MissingSoundsAnswerZeroAndLog) {
     engine::LogCapture log;
-    EXPECT_EQ(audio_->playEffect("demo/none.ogg"), 0u);
-    EXPECT_TRUE(log.contains("AUDIO: [demo/none.ogg] not found"));
-    audio_->playBackgroundMusic("demo/none.ogg", true);
+    EXPECT_EQ(audio_->playEffect("fixtures/none.ogg"), 0u);
+    EXPECT_TRUE(log.contains("AUDIO: [fixtures/none.ogg] not found"));
+    audio_->playBackgroundMusic("fixtures/none.ogg", true);
     EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
 }
 
 TEST_F(SdlMixerTest, MusicPausesResumesAndStops) {
-    audio_->playBackgroundMusic("demo/hello.ogg", true);
+    audio_->playBackgroundMusic("fixtures/hello.ogg", true);
     EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
     audio_->pauseBackgroundMusic();
     EXPECT_FALSE(audio_->isBackgroundMusicPlaying());

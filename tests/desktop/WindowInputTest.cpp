@@ -56,14 +56,4 @@ TEST_F(WindowInputTest, AppInTheBackgroundStopsFramesAndThePausedJavaSidePausesT
     EXPECT_EQ(audio->countCalls("resumeBackgroundMusic"), 1u);
 }
 
-TEST_F(WindowInputTest, WithoutAnAppTheHostPausesTheDirectorAndTheSounds) {
-    desktop::WindowInput::setInBackground(driver, true);
-    EXPECT_TRUE(director->isPaused());
-    EXPECT_EQ(audio->countCalls("pauseAllEffects"), 1u);
-    EXPECT_EQ(audio->countCalls("pauseBackgroundMusic"), 1u);
-    desktop::WindowInput::setInBackground(driver, false);
-    EXPECT_FALSE(director->isPaused());
-    EXPECT_EQ(audio->countCalls("resumeBackgroundMusic"), 1u);
-}
-
 } // namespace

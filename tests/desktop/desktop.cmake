@@ -1,4 +1,4 @@
-# Tests of the desktop host: option and script parsing, statistics, the demo scene, and the runner itself.
+# Tests of the desktop host: option and script parsing, statistics, sound, window input and the runner itself.
 file(GLOB desktop_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*Test.cpp)
 add_executable(desktop_tests ${desktop_test_sources})
 lm_whole_archive_framework(desktop_tests)

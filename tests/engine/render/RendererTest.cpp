@@ -200,12 +200,12 @@ TEST_F(RenderTest, GeneratedSheetStoresTallFramesTurned) {
     FileUtils::getInstance()->setResourceRoot(LM_ASSETS_DIR "/");
     FileUtils::getInstance()->setSearchPaths({"resource-android/"});
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    ASSERT_TRUE(cache->addSpriteFramesWithFile("demo/walker.plist"));
-    SpriteFrame* walker = cache->getSpriteFrameByName("demo/walker.plist@walker_1.png");
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("fixtures/walker.plist"));
+    SpriteFrame* walker = cache->getSpriteFrameByName("fixtures/walker.plist@walker_1.png");
     ASSERT_TRUE(walker);
     EXPECT_TRUE(walker->isRotated());
     EXPECT_EQ(walker->getOriginalSize(), Size(120, 160));
-    cache->removeSpriteFramesFromFile("demo/walker.plist");
+    cache->removeSpriteFramesFromFile("fixtures/walker.plist");
     FileUtils::getInstance()->reset();
 }
 
