@@ -30,8 +30,8 @@ using namespace assetgen;
 namespace {
 
 // Bump a kind's version when its output changes for the same manifest line.
-constexpr const char* kImageVersion = "image-1";
-constexpr const char* kSheetVersion = "sheet-1";
+constexpr const char* kImageVersion = "image-2";
+constexpr const char* kSheetVersion = "sheet-2";
 constexpr const char* kSoundVersion = "sound-1";
 
 struct Options {

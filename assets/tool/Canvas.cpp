@@ -102,21 +102,16 @@ int LabelFont::measure(const std::u32string& text, int pixelSize) {
     return static_cast<int>(advance >> 6);
 }
 
-void LabelFont::drawCentered(Canvas& canvas, const std::string& label, const Color& color) {
-    std::u32string text = decodeUtf8(label);
-    if (text.empty()) return;
-    int maxWidth = std::max(1, canvas.width * 85 / 100);
-    int size = std::max(6, std::min(canvas.height * 40 / 100, 96));
+int LabelFont::fitSize(const std::u32string& text, int pixelSize, int maxWidth) {
+    int size = std::max(6, pixelSize);
     while (size > 6 && measure(text, size) > maxWidth)
         size = size * 9 / 10;
-    FT_Face face = impl_->face;
-    FT_Set_Pixel_Sizes(face, 0, size);
+    FT_Set_Pixel_Sizes(impl_->face, 0, size);
+    return size;
+}
 
-    int textWidth = measure(text, size);
-    long ascender = face->size->metrics.ascender >> 6;
-    long descender = face->size->metrics.descender >> 6; // negative
-    int penX = (canvas.width - textWidth) / 2;
-    int baseline = static_cast<int>((canvas.height + ascender + descender) / 2);
+void LabelFont::drawLine(Canvas& canvas, const std::u32string& text, const Color& color, int penX, int baseline) {
+    FT_Face face = impl_->face;
     for (char32_t cp : text) {
         if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
         FT_GlyphSlot glyph = face->glyph;
@@ -130,6 +125,26 @@ void LabelFont::drawCentered(Canvas& canvas, const std::string& label, const Col
         }
         penX += static_cast<int>(glyph->advance.x >> 6);
     }
+}
+
+void LabelFont::drawCentered(Canvas& canvas, const std::string& label, const Color& color) {
+    std::u32string text = decodeUtf8(label);
+    if (text.empty()) return;
+    int size = fitSize(text, std::min(canvas.height * 40 / 100, 96), std::max(1, canvas.width * 85 / 100));
+    int textWidth = measure(text, size);
+    long ascender = impl_->face->size->metrics.ascender >> 6;
+    long descender = impl_->face->size->metrics.descender >> 6; // negative
+    drawLine(canvas, text, color, (canvas.width - textWidth) / 2,
+             static_cast<int>((canvas.height + ascender + descender) / 2));
+}
+
+void LabelFont::drawAt(Canvas& canvas, const std::string& label, const Color& color, int x, int y, int pixelSize,
+                       int maxWidth) {
+    std::u32string text = decodeUtf8(label);
+    if (text.empty()) return;
+    fitSize(text, pixelSize, std::max(1, maxWidth));
+    long ascender = impl_->face->size->metrics.ascender >> 6;
+    drawLine(canvas, text, color, x, y + static_cast<int>(ascender));
 }
 
 Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font) {
@@ -154,7 +169,14 @@ Canvas drawLabelledShape(int width, int height, const Color& color, const std::s
     }
     float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Color ink = luminance > 140 ? Color{20, 20, 20, 255} : Color{255, 255, 255, 255};
-    font.drawCentered(canvas, label, ink);
+    if (width >= kCornerLabelWidth && height >= kCornerLabelHeight) {
+        // Inside the rim where the left side's straight part begins: clear of the corner's curve (and of the
+        // buttons scenes put in their corners).
+        int margin = static_cast<int>(rim) + 8;
+        font.drawAt(canvas, label, ink, margin, static_cast<int>(radius), std::max(16, height / 24), width / 3);
+    } else {
+        font.drawCentered(canvas, label, ink);
+    }
     return canvas;
 }
 

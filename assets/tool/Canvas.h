@@ -34,15 +34,22 @@ public:
 
     /// Draws the UTF-8 text centred in the canvas, shrunk to fit its inner part.
     void drawCentered(Canvas& canvas, const std::string& text, const Color& color);
+    /// Draws the UTF-8 text with its line's top-left at (x, y), `pixelSize` high, shrunk to fit `maxWidth`.
+    void drawAt(Canvas& canvas, const std::string& text, const Color& color, int x, int y, int pixelSize, int maxWidth);
 
 private:
     LabelFont() = default;
     int measure(const std::u32string& text, int pixelSize);
+    int fitSize(const std::u32string& text, int pixelSize, int maxWidth);
+    void drawLine(Canvas& canvas, const std::u32string& text, const Color& color, int penX, int baseline);
     struct Impl;
     Impl* impl_ = nullptr;
 };
 
-/// A flat rounded shape of the colour with a darker rim and the label in black or white, whichever reads better.
+/// A flat rounded shape of the colour with a darker rim and the label in black or white, whichever reads better:
+/// centred and large, or small in the top-left corner on images of at least kCornerLabelWidth x
+/// kCornerLabelHeight (backgrounds, so the scene over them stays clear).
+constexpr int kCornerLabelWidth = 800, kCornerLabelHeight = 600;
 Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font);
 
 } // namespace assetgen

@@ -1,8 +1,10 @@
+#include "Canvas.h"
 #include "Manifest.h"
 #include "SheetPacker.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,59 @@ TEST(SheetPacker, TooLargeForOneTextureFails) {
     std::vector<Frame> frames(5, Frame{"big.png", 4000, 4000, {}, ""});
     PackedSheet sheet;
     EXPECT_FALSE(packSheet(frames, sheet));
+}
+
+// Where a label's ink lies: the box of pixels that differ from the same shape drawn without it; every one of
+// them must lie on the shape's fill (not on its rim or outside it).
+Rect labelBox(int width, int height, LabelFont& font, bool& onFill) {
+    const Color color{207, 232, 247, 255};
+    Canvas plain = drawLabelledShape(width, height, color, "", font);
+    Canvas labelled = drawLabelledShape(width, height, color, "Background", font);
+    const uint8_t* fill = plain.at(width / 2, height / 2);
+    int left = width, top = height, right = -1, bottom = -1;
+    onFill = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (std::equal(plain.at(x, y), plain.at(x, y) + 4, labelled.at(x, y))) continue;
+            onFill = onFill && std::equal(fill, fill + 4, plain.at(x, y));
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(LabelledShape, LargeImagesCarryASmallLabelTopLeftOthersALargeOneCentred) {
+    std::string error;
+    auto font = LabelFont::open(LM_LABEL_FONT, error);
+    ASSERT_TRUE(font) << error;
+    struct Case {
+        int width, height;
+        bool corner;
+    };
+    const Case cases[] = {
+        {1024, 768, true},  {800, 600, true},  {2048, 1536, true}, {799, 600, false},
+        {1024, 599, false}, {240, 300, false}, {560, 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        bool onFill = false;
+        Rect box = labelBox(c.width, c.height, *font, onFill);
+        ASSERT_GT(box.w, 0);
+        EXPECT_TRUE(onFill);
+        if (c.corner) {
+            EXPECT_LT(box.x, c.width / 20);
+            EXPECT_LT(box.x + box.w, c.width / 2);
+            EXPECT_LT(box.y + box.h, c.height / 3);
+            EXPECT_LE(box.h, 64);
+            EXPECT_GE(box.h, 10) << "still readable";
+        } else {
+            EXPECT_NEAR(box.x + box.w / 2.0, c.width / 2.0, c.width / 20.0);
+            EXPECT_NEAR(box.y + box.h / 2.0, c.height / 2.0, c.height / 10.0);
+            EXPECT_GT(box.w, c.width / 3);
+        }
+    }
 }
 
 // The tool as the build runs it: outputs appear, unchanged ones are kept, dropped ones go.
