@@ -16,6 +16,20 @@ float clampVolume(float volume) {
 }
 } // namespace
 
+RecordingAudioEngine::RecordingAudioEngine(size_t keptCalls) : keptCalls_(keptCalls) {}
+
+void RecordingAudioEngine::record(std::string line) {
+    ++callCount_;
+    if (keptCalls_ == 0) return;
+    if (calls_.size() == keptCalls_) calls_.pop_front();
+    calls_.push_back(std::move(line));
+}
+
+void RecordingAudioEngine::clearCalls() {
+    calls_.clear();
+    callCount_ = 0;
+}
+
 void RecordingAudioEngine::preloadEffect(const std::string& path) {
     record("preloadEffect " + path);
     loadedEffects_.insert(path);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioEngine.h"
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -9,10 +10,15 @@
 
 namespace engine {
 
-/// Silent audio engine that keeps every call as a line of text ("playEffect a.ogg loop=0 id=1") and the state
-/// a real player would be in. Used in tests and when no sound device exists.
+/// Silent audio engine that keeps the latest calls as lines of text ("playEffect a.ogg loop=0 id=1") and the
+/// state a real player would be in. Used in tests and when no sound device exists. Memory stays bounded on long
+/// runs: only the last `keptCalls` lines are kept, older ones are dropped (callCount() still counts them).
 class RecordingAudioEngine : public AudioEngine {
 public:
+    static constexpr size_t kKeptCalls = 10000;
+
+    explicit RecordingAudioEngine(size_t keptCalls = kKeptCalls);
+
     struct Effect {
         std::string path;
         bool loop = false;
@@ -42,10 +48,13 @@ public:
 
     void end() override;
 
-    const std::vector<std::string>& calls() const { return calls_; }
-    /// Number of recorded calls of the named operation.
+    /// The kept calls, oldest first (a copy).
+    std::vector<std::string> calls() const { return {calls_.begin(), calls_.end()}; }
+    /// Number of kept calls of the named operation.
     size_t countCalls(const std::string& operation) const;
-    void clearCalls() { calls_.clear(); }
+    /// Every call since construction or the last clearCalls(), the dropped ones included.
+    size_t callCount() const { return callCount_; }
+    void clearCalls();
 
     const std::set<std::string>& loadedEffects() const { return loadedEffects_; }
     /// Effects started and not stopped (a recorded effect never ends by itself), by id.
@@ -58,9 +67,11 @@ public:
     bool isMusicLoaded() const { return musicLoaded_; }
 
 private:
-    void record(std::string line) { calls_.push_back(std::move(line)); }
+    void record(std::string line);
 
-    std::vector<std::string> calls_;
+    size_t keptCalls_;
+    std::deque<std::string> calls_;
+    size_t callCount_ = 0;
     std::set<std::string> loadedEffects_;
     std::map<unsigned int, Effect> playing_;
     unsigned int nextId_ = 1;

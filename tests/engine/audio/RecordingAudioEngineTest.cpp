@@ -22,6 +22,32 @@ TEST(RecordingAudioEngine, RecordsEveryCallInOrder) {
     EXPECT_EQ(audio.calls(), expected);
     EXPECT_EQ(audio.countCalls("playEffect"), 1u);
     EXPECT_EQ(audio.countCalls("play"), 0u);
+    EXPECT_EQ(audio.callCount(), expected.size());
+}
+
+// A long run without sound keeps bounded memory: the newest calls in order, a count of all of them.
+TEST(RecordingAudioEngine, KeepsTheLatestCallsAndCountsAll) {
+    RecordingAudioEngine audio(3);
+    for (int i = 0; i < 5; ++i)
+        audio.preloadEffect(std::to_string(i) + ".ogg");
+    EXPECT_EQ(audio.calls(),
+              (std::vector<std::string>{"preloadEffect 2.ogg", "preloadEffect 3.ogg", "preloadEffect 4.ogg"}));
+    EXPECT_EQ(audio.callCount(), 5u);
+    EXPECT_EQ(audio.countCalls("preloadEffect"), 3u);
+    EXPECT_EQ(audio.loadedEffects().size(), 5u) << "the player's state keeps everything";
+    audio.clearCalls();
+    EXPECT_TRUE(audio.calls().empty());
+    EXPECT_EQ(audio.callCount(), 0u);
+
+    RecordingAudioEngine standard;
+    const size_t total = RecordingAudioEngine::kKeptCalls + 5;
+    for (size_t i = 0; i < total; ++i)
+        standard.stopEffect(static_cast<unsigned>(i + 1));
+    std::vector<std::string> kept = standard.calls();
+    ASSERT_EQ(kept.size(), RecordingAudioEngine::kKeptCalls);
+    EXPECT_EQ(kept.front(), "stopEffect 6");
+    EXPECT_EQ(kept.back(), "stopEffect " + std::to_string(total));
+    EXPECT_EQ(standard.callCount(), total);
 }
 
 TEST(RecordingAudioEngine, EffectStatesFollowTheCalls) {
