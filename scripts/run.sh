@@ -15,8 +15,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     if [ "$status" -ne 3 ]; then exit "$status"; fi
 fi
 mkdir -p build/run
-before="$PWD/build/run/menu.png"
-after="$PWD/build/run/lesson.png"
-"$host" --headless --launch-flag --script desktop/menu-tap.script --shot "95:$before" --shot "200:$after" --stats "$@"
-echo "Screenshots of the headless run: $before (frame 95, the menu after a drag) and $after (frame 200, the lesson"
-echo "after a tap on its card)"
+menu="$PWD/build/run/menu.png"
+pumping="$PWD/build/run/pumping.png"
+joined="$PWD/build/run/joined.png"
+"$host" --headless --launch-flag --script desktop/balloon-play.script --frames 500 \
+    --shot "200:$menu" --shot "300:$pumping" --shot "480:$joined" --stats "$@"
+echo "Screenshots of the headless run: $menu (the menu after a drag), $pumping (the balloon lesson, pumping)"
+echo "and $joined (the balloon joined the panda's bunch)"
