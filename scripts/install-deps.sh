@@ -10,7 +10,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
     clang libclang-rt-14-dev \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libtinyxml2-dev libminizip-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev \
-    libstb-dev libfreetype-dev fonts-dejavu-core \
+    libstb-dev libpng-dev libjpeg62-turbo-dev libtiff-dev libfreetype-dev fonts-dejavu-core \
     libsdl2-dev libsdl2-mixer-dev \
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
     default-jdk-headless \
