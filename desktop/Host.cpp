@@ -19,6 +19,9 @@
 #include "engine/textures/Image.h"
 #include "engine/textures/Texture2D.h"
 
+#include "framework/core/LMController.h"
+#include "framework/core/LMDirector.h"
+#include "framework/core/LMScene.h"
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
 #include "game/app/AppDelegate.h"
@@ -185,8 +188,20 @@ int runHost(const HostConfig& config, Clock::time_point started) {
             std::fprintf(stderr, "lorimat-host: the application did not launch\n");
             return kHostFailed;
         }
+        if (!config.startController.empty()) {
+            lorimat::LMDirector* lmDirector = lorimat::LMDirector::getInstance();
+            lorimat::LMController* start = lmDirector->getController(config.startController);
+            if (!start) {
+                std::fprintf(stderr, "lorimat-host: --start: \"%s\" names no controller\n",
+                             config.startController.c_str());
+                return kHostBadInput;
+            }
+            // The scene takes over the controller's construction reference.
+            lmDirector->replaceScene(lorimat::LMScene::create(start));
+        }
 
         FrameStats stats;
+        const lorimat::LMController* shownController = nullptr;
         size_t nextEvent = 0, nextShot = 0;
         bool firstDrawn = false;
         const double frameMs = 1000.0 / 60;
@@ -201,6 +216,12 @@ int runHost(const HostConfig& config, Clock::time_point started) {
             double totalMs = millisSince(runStart);
             double drawMs = sceneRenderer ? sceneRenderer->lastDrawMs() : 0;
             stats.addFrame(std::max(0.0, totalMs - drawMs), drawMs, static_cast<int>(director->getDrawCallCount()));
+            // Scripts and their checks follow the screens by this line.
+            const lorimat::LMController* current = lorimat::LMDirector::getInstance()->getCurrentController();
+            if (current != shownController) {
+                shownController = current;
+                if (current) engine::log("HOST: frame %ld: controller %s", frame, current->getClass()->getName().c_str());
+            }
             if (!firstDrawn && renderer) {
                 firstDrawn = true;
                 engine::log("HOST: first frame drawn %.1f ms after start", millisSince(started));

@@ -31,7 +31,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 const char* hostUsage() {
     return "usage: lorimat-host [--headless | --no-render] [--assets DIR] [--data DIR] [--size WxH]\n"
            "                    [--lang CODE] [--country CC] [--launch-flag] [--server URL]\n"
-           "                    [--frames N] [--script FILE] [--shot FRAME:FILE.png]... [--stats]\n";
+           "                    [--frames N] [--script FILE] [--shot FRAME:FILE.png]... [--stats]\n"
+           "                    [--start CONTROLLER]\n";
 }
 
 bool parseHostOptions(const std::vector<std::string>& args, HostConfig& config, std::string& error) {
@@ -65,6 +66,8 @@ bool parseHostOptions(const std::vector<std::string>& args, HostConfig& config, 
             if (!value(config.country)) return false;
         } else if (arg == "--server") {
             if (!value(config.serverUrl)) return false;
+        } else if (arg == "--start") {
+            if (!value(config.startController)) return false;
         } else if (arg == "--script") {
             if (!value(config.scriptFile)) return false;
         } else if (arg == "--size") {

@@ -21,6 +21,7 @@ struct HostConfig {
     int width = 1024, height = 768;
     std::string lang, country; // empty: from the environment
     bool launchFlag = false;
+    std::string startController; // non-empty: replaces the first scene with this registered controller
     std::string serverUrl;
     long frames = -1; // -1: until the window closes, or until the script and the shots are done
     std::string scriptFile;

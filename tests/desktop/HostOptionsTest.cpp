@@ -22,6 +22,7 @@ TEST(HostOptions, ReadsEveryOption) {
                                            "--script",   "s.txt",
                                            "--shot",     "5:one.png",
                                            "--shot",     "9:two.png",
+                                           "--start",    "DeIncreaseController",
                                            "--stats"},
                                           config, error))
         << error;
@@ -40,6 +41,7 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(config.shots[1].frame, 9);
     EXPECT_EQ(config.shots[1].file, "two.png");
     EXPECT_TRUE(config.stats);
+    EXPECT_EQ(config.startController, "DeIncreaseController");
 }
 
 TEST(HostOptions, DefaultsToAWindow) {

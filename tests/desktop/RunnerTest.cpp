@@ -104,6 +104,7 @@ TEST(Runner, BadInputExitsWithStatusTwo) {
         {"--no-render --script " + ::testing::TempDir() + "no_such.script", "cannot read the script"},
         {"--frames zero", "--frames wants a positive count"},
         {"--headless --no-render", "exclude each other"},
+        {"--no-render --start NoSuchController", "--start: \"NoSuchController\" names no controller"},
     };
     for (const Case& c : cases) {
         HostRun run = runHost(c.args);
