@@ -2,7 +2,7 @@
 
 #include "game/common/LessonController.h"
 
-/// Lesson 1 of the ring; its own textures and scene come with the lesson.
+/// The magic-lamp lesson (the genie comes out and goes back), lesson 1 of the ring.
 class MagicLampController : public LessonController {
     LM_CLASS_DECLARE(MagicLampController)
 
@@ -10,5 +10,6 @@ public:
     MagicLampController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
