@@ -2,7 +2,7 @@
 
 #include "game/common/LessonController.h"
 
-/// Lesson 8 of the ring; its own textures and scene come with the lesson.
+/// The long/short lesson (a monkey and two ropes), lesson 8 of the ring.
 class ShortLongController : public LessonController {
     LM_CLASS_DECLARE(ShortLongController)
 
@@ -10,5 +10,6 @@ public:
     ShortLongController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
