@@ -220,7 +220,8 @@ int runHost(const HostConfig& config, Clock::time_point started) {
             const lorimat::LMController* current = lorimat::LMDirector::getInstance()->getCurrentController();
             if (current != shownController) {
                 shownController = current;
-                if (current) engine::log("HOST: frame %ld: controller %s", frame, current->getClass()->getName().c_str());
+                if (current)
+                    engine::log("HOST: frame %ld: controller %s", frame, current->getClass()->getName().c_str());
             }
             if (!firstDrawn && renderer) {
                 firstDrawn = true;

@@ -193,9 +193,10 @@ Job makeJob(const Asset& a, const Options& o, const std::string& scratch) {
     case Asset::Kind::Image:
         job.outputs = {a.path};
         recipe = std::string(kImageVersion) + "|" + std::to_string(a.width) + "x" + std::to_string(a.height) + "|" +
-                 colorText(a.color) + "|" + a.label;
+                 colorText(a.color) + "|" + (a.labelAtBottom ? "bottom|" : "") + a.label;
         job.run = [&a, root](LabelFont& font, std::string& error) {
-            return writeImage(drawLabelledShape(a.width, a.height, a.color, a.label, font), root / a.path, error);
+            return writeImage(drawLabelledShape(a.width, a.height, a.color, a.label, font, a.labelAtBottom),
+                              root / a.path, error);
         };
         break;
     case Asset::Kind::Sheet:

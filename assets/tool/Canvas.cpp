@@ -147,7 +147,8 @@ void LabelFont::drawAt(Canvas& canvas, const std::string& label, const Color& co
     drawLine(canvas, text, color, x, y + static_cast<int>(ascender));
 }
 
-Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font) {
+Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font,
+                         bool atBottom) {
     Canvas canvas(width, height);
     float radius = std::min(width, height) * 0.2f;
     float rim = std::max(1.0f, std::min(width, height) / 24.0f);
@@ -169,7 +170,12 @@ Canvas drawLabelledShape(int width, int height, const Color& color, const std::s
     }
     float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     Color ink = luminance > 140 ? Color{20, 20, 20, 255} : Color{255, 255, 255, 255};
-    if (width >= kCornerLabelWidth && height >= kCornerLabelHeight) {
+    if (atBottom) {
+        int margin = static_cast<int>(rim) + 2;
+        int size = std::max(10, height / 5);
+        font.drawAt(canvas, label, ink, static_cast<int>(radius), height - margin - size, size,
+                    width - 2 * static_cast<int>(radius));
+    } else if (width >= kCornerLabelWidth && height >= kCornerLabelHeight) {
         // Inside the rim where the left side's straight part begins: clear of the corner's curve (and of the
         // buttons scenes put in their corners).
         int margin = static_cast<int>(rim) + 8;

@@ -48,8 +48,10 @@ private:
 
 /// A flat rounded shape of the colour with a darker rim and the label in black or white, whichever reads better:
 /// centred and large, or small in the top-left corner on images of at least kCornerLabelWidth x
-/// kCornerLabelHeight (backgrounds, so the scene over them stays clear).
+/// kCornerLabelHeight (backgrounds, so the scene over them stays clear); `atBottom` puts it small along the
+/// bottom edge (an image whose children cover its middle).
 constexpr int kCornerLabelWidth = 800, kCornerLabelHeight = 600;
-Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font);
+Canvas drawLabelledShape(int width, int height, const Color& color, const std::string& label, LabelFont& font,
+                         bool atBottom = false);
 
 } // namespace assetgen

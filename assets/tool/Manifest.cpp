@@ -112,7 +112,7 @@ bool parseManifest(const std::string& text, const std::string& origin, std::vect
         asset.origin = where;
         if (verb == "image") {
             std::vector<std::string> f = splitFields(rest, 4, rest);
-            if (f.size() < 4) return fail("expected: image PATH W H COLOR [LABEL]");
+            if (f.size() < 4) return fail("expected: image PATH W H COLOR [@bottom] [LABEL]");
             if (!parseInt(f[1], 1, kMaxSide, asset.width) || !parseInt(f[2], 1, kMaxSide, asset.height))
                 return fail("bad image size \"" + f[1] + " " + f[2] + "\"");
             if (!parseColor(f[3], asset.color)) return fail("bad colour \"" + f[3] + "\"");
@@ -120,6 +120,12 @@ bool parseManifest(const std::string& text, const std::string& origin, std::vect
             if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") return fail("image must be .png or .jpg: " + f[0]);
             asset.kind = Asset::Kind::Image;
             asset.path = f[0];
+            const std::string bottom = "@bottom";
+            if (rest.compare(0, bottom.size(), bottom) == 0 &&
+                (rest.size() == bottom.size() || rest[bottom.size()] == ' ')) {
+                asset.labelAtBottom = true;
+                rest = rest.size() > bottom.size() ? rest.substr(bottom.size() + 1) : "";
+            }
             asset.label = rest.empty() ? stemOf(f[0]) : rest;
         } else if (verb == "sheet") {
             std::vector<std::string> f = splitFields(rest, 2, rest);

@@ -27,6 +27,7 @@ struct Asset {
     int width = 0, height = 0;
     Color color;
     std::string label;
+    bool labelAtBottom = false; // "@bottom" before the label: small along the bottom edge, clear of children
     // sheet
     std::string texturePath;
     std::vector<Frame> frames;

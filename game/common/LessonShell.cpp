@@ -18,6 +18,17 @@
 using lorimat::LMSharePre;
 using lorimat::LMValue;
 
+namespace {
+
+// True while previous or next builds the neighbour lesson (the switch builds its bar before it returns).
+bool buildingNeighbour = false;
+
+double engineSeconds() {
+    return engine::Director::getInstance()->getTotalTime();
+}
+
+} // namespace
+
 void LessonShell::addLessonBackground() {
     lorimat::LMView* view = shellView();
     if (!view) return;
@@ -40,6 +51,7 @@ void LessonShell::addButtonBar(int barZ, int navigationZ) {
     };
     addButton("button/btn_home.png", "button.btn_home", &LessonShell::backHomeScene, barZ);
     LMSharePre::setBool(info.latchKey, true);
+    settledAt_ = buildingNeighbour ? engineSeconds() + delay : 0;
     addButton("button/btn_pre.png", "button.btn_pre", &LessonShell::preScene, navigationZ)->setDisableTime(delay);
     addButton("button/btn_next.png", "button.btn_next", &LessonShell::nextScene, navigationZ)->setDisableTime(delay);
 
@@ -56,6 +68,7 @@ void LessonShell::playIntroVoice() {
 }
 
 bool LessonShell::sceneSound() {
+    if (engineSeconds() < settledAt_) return false;
     const char* latch = lesson().latchKey;
     if (!LMSharePre::getBool(latch)) return false;
     LMSharePre::setBool(latch, false);
@@ -98,7 +111,9 @@ void LessonShell::goToLesson(int index) {
     LMSharePre::setBool(lesson().introFlag, false);
     buttonSound();
     beforeSwitch();
+    buildingNeighbour = true;
     LessonScene::replaceWith(LessonTable::newController(index));
+    buildingNeighbour = false;
 }
 
 void LessonShell::backHomeScene(engine::Ref*) {

@@ -55,4 +55,7 @@ private:
     void goToLesson(int index);
 
     int lessonIndex_;
+    /// Engine seconds before which home, previous and next refuse taps: a bar that previous or next built takes
+    /// none within the buttons' disable time, so the second tap of a double tap does not pass its fresh latch.
+    double settledAt_ = 0;
 };

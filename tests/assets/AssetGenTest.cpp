@@ -45,6 +45,23 @@ TEST(Manifest, ReadsEveryKindWithDefaultsAndRestOfLine) {
     EXPECT_EQ(assets[5].origin, "m.txt:10");
 }
 
+TEST(Manifest, BottomLabelMarkBeforeTheLabel) {
+    std::vector<Asset> assets;
+    std::string error;
+    ASSERT_TRUE(parseManifest("image a.png 10 10 #000000 @bottom Apps\n"
+                              "image b.png 10 10 #000000 @bottom\n"
+                              "image c.png 10 10 #000000 @bottomless\n",
+                              "m.txt", assets, error))
+        << error;
+    ASSERT_EQ(assets.size(), 3u);
+    EXPECT_TRUE(assets[0].labelAtBottom);
+    EXPECT_EQ(assets[0].label, "Apps");
+    EXPECT_TRUE(assets[1].labelAtBottom);
+    EXPECT_EQ(assets[1].label, "b");
+    EXPECT_FALSE(assets[2].labelAtBottom);
+    EXPECT_EQ(assets[2].label, "@bottomless");
+}
+
 TEST(Manifest, ErrorsNameTheLine) {
     struct Case {
         const char* text;

@@ -99,6 +99,26 @@ TEST_F(LessonShellTest, ADoubleTapOnNextSwitchesOnce) {
     EXPECT_EQ(current(), next);
 }
 
+// The second tap of a quick double tap lands on the next scene's bar, whose latch is fresh: still one switch.
+// Taps after the buttons' disable time move on again.
+TEST_F(LessonShellTest, TwoTapsWithinTheSwitchMoveOneLesson) {
+    for (engine::Point button : {kNext, kPrevious}) {
+        startWith(LessonTable::newController(7));
+        driver->tapAt(button);
+        driver->advance(2);
+        const std::string first = currentName();
+        driver->tapAt(button);
+        settle();
+        EXPECT_EQ(currentName(), first) << button.x;
+        EXPECT_TRUE(LMSharePre::getBool(LessonTable::get(button.x == kNext.x ? 8 : 6).latchKey));
+
+        driver->tapAt(button);
+        settle();
+        EXPECT_NE(currentName(), first) << button.x;
+        restartEngine();
+    }
+}
+
 // The latch, not the button's pause, keeps the second tap out: it stays closed however late the tap comes.
 TEST_F(LessonShellTest, TheLatchLetsOnlyTheFirstNavigationThrough) {
     startWith(LessonTable::newController(2));

@@ -91,7 +91,7 @@ void DeIncreaseModel::addSource() {
     view->addChild(pumpBody);
     pumpBody->setAnchorPoint(engine::Point(0.5f, 0));
 
-    auto* pandaSprite = new PandaPuSprite("DeIncreaseScene/panda.plist@sayhello1.png", point("panda"), kPandaTag, this);
+    auto* pandaSprite = new PandaPuSprite(PandaPuSprite::kRestingFrame, point("panda"), kPandaTag, this);
     pandaSprite->setTouchEnabled(true, 0);
     view->addChild(pandaSprite, 40);
 
@@ -288,7 +288,7 @@ void DeIncreaseModel::backNormalState(engine::Node* balloon) {
 void DeIncreaseModel::pandaUpOrDown() {
     PandaPuSprite* holder = panda();
     if (!holder) return;
-    holder->stopAllActions();
+    holder->rest();
     const bool low = missing_->count() > static_cast<size_t>(kPandaLowMissing);
     const engine::Point to = point(low ? "panda" : "pandaUp");
     const float distance = low ? holder->getPositionY() - to.y : to.y - holder->getPositionY();

@@ -21,6 +21,10 @@ public:
     /// Scheduled every 0.02 s after a release.
     void pushDown1(float dt);
     void endPush();
+    /// Hooks of the pump that this lesson leaves empty.
+    void produceBalloon() {}
+    void addCountNum() {}
+    void showWord() {}
 
     float getTickTime() const { return tickTime_; }
     float getPressAmount() const { return pressAmount_; }

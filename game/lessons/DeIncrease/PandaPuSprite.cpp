@@ -9,3 +9,8 @@ bool PandaPuSprite::touchBegan(const engine::Point& point) {
     if (model_) model_->pandaShow(this);
     return false;
 }
+
+void PandaPuSprite::rest() {
+    stopAllActions();
+    setImage(kRestingFrame);
+}

@@ -415,6 +415,18 @@ TEST_F(DeIncreaseModelTest, BurstsPlayTheirColourHideTheBalloonAndSinkThePanda) 
     EXPECT_EQ(panda()->getPosition(), value("panda"));
 }
 
+// A burst stops the panda's actions to move it; a wave stopped half-way leaves it on its resting frame.
+TEST_F(DeIncreaseModelTest, ABurstMidWaveLeavesThePandaResting) {
+    const std::string resting = PandaPuSprite::kRestingFrame;
+    ASSERT_EQ(panda()->numberOfRunningActions(), 0u);
+    tapNode(panda());
+    driver->advance(frames(0.3f));
+    ASSERT_FALSE(shows(panda(), resting)) << "the panda does not wave";
+
+    tapNode(bunch(1));
+    EXPECT_TRUE(shows(panda(), resting));
+}
+
 TEST_F(DeIncreaseModelTest, WordButtonShowsOneWordAndSpeaksItAgain) {
     auto words = [&](int tag) {
         int n = 0;
