@@ -207,7 +207,9 @@ TEST_F(LessonShellTest, EveryBarDrawsAboveItsBackground) {
         for (int at = 0; at < static_cast<int>(children.size()); ++at) {
             auto* sprite = dynamic_cast<lorimat::LMSprite*>(children[at]);
             if (sprite && sprite->getImage() == info.background) background = at;
-            if (dynamic_cast<lorimat::LMButton*>(children[at])) buttons.push_back(at);
+            // The bar's buttons; a lesson's word buttons are buttons too.
+            auto* button = dynamic_cast<lorimat::LMButton*>(children[at]);
+            if (button && button->getImage().rfind("button/", 0) == 0) buttons.push_back(at);
         }
         ASSERT_GE(background, 0) << info.controllerName;
         EXPECT_EQ(buttons.size(), 5u) << info.controllerName;

@@ -3,7 +3,7 @@
 #include "framework/view/LMTouchDelegate.h"
 #include "game/common/LessonController.h"
 
-/// Lesson 5 of the ring; its own textures and scene come with the lesson.
+/// The thick/thin lesson (a cold panda and two quilts), lesson 5 of the ring.
 class ThickThinController : public LessonController, public lorimat::LMTouchDelegate {
     LM_CLASS_DECLARE(ThickThinController)
 
@@ -11,5 +11,6 @@ public:
     ThickThinController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
