@@ -4,6 +4,8 @@
 #include "framework/core/LMController.h"
 #include "framework/core/LMDirector.h"
 #include "framework/core/LMScene.h"
+#include "framework/Util/LMSharePre.h"
+#include "framework/resource/LMLocalize.h"
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMSprite.h"
 #include "framework/view/LMView.h"
@@ -70,4 +72,20 @@ void BoxUtil::addReturnButton() {
 void BoxUtil::backToBox(engine::Ref*) {
     // The hub scenes come with the hub; until then the button stays on the menu.
     engine::log("BoxUtil: the hub is not part of this build");
+}
+
+std::string BoxUtil::getLang4Box() {
+    const std::string& lang = lorimat::LMLocalize::Lang;
+    if (lang == "zht") return "zh-Hant";
+    if (lang == "zh") return "zh-Hans";
+    return lang;
+}
+
+std::string BoxUtil::getSeasonName() {
+    std::string season = lorimat::LMSharePre::getString("bg_" + getLang4Box());
+    if (season.empty() || season == "0") return "spring";
+    if (season == "1") return "summer";
+    if (season == "2") return "autumn";
+    if (season == "3") return "winter";
+    return "";
 }

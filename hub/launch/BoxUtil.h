@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Ref;
 }
@@ -16,6 +18,13 @@ public:
     static void addReturnButton();
     /// The return button's selector.
     static void backToBox(engine::Ref* sender);
+
+    /// The language code of the server requests and of the per-language folders: "zh-Hant" for "zht",
+    /// "zh-Hans" for "zh", any other LMLocalize::Lang unchanged. Any thread.
+    static std::string getLang4Box();
+    /// "spring", "summer", "autumn" or "winter" for the stored season "0" (or none) to "3" of the server
+    /// language; "" for anything else.
+    static std::string getSeasonName();
 
     BoxUtil() = delete;
 };
