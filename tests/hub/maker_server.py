@@ -14,7 +14,8 @@ Tests steer it through "/_test/...":
     fault?path=ROUTE&mode=M    M: none, 404, redirect, stall, truncated, malformed, numbers, huge, traversal
     catalogue?time=T&count=N   catalogue time of checkupdate.php; N generated apps in getData.php (0: the db's)
 A route is the path after "api/" for the API ("checkad.php") and the path without leading slashes for files
-("img/ad/800_480/car1.png").
+("img/ad/800_480/car1.png"); a fault may also name one form of a route by its first query key
+("checkad.php?app_key").
 """
 import argparse
 import io
@@ -223,7 +224,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with STATE.lock:
             STATE.hits[route] = STATE.hits.get(route, 0) + 1
             STATE.log.append(target)
-            fault = STATE.faults.get(route, "none")
+            # "checkad.php?app_key" names one form of a route, "checkad.php" both.
+            form = route + "?" + raw_query.split("=")[0] if raw_query else route
+            fault = STATE.faults.get(form, STATE.faults.get(route, "none"))
         if fault == "404":
             return self.answer(404, b"no such page", "text/plain")
         if fault == "redirect" and "redirected=1" not in raw_query:
