@@ -3,7 +3,7 @@
 #include "framework/view/LMTouchDelegate.h"
 #include "game/common/LessonController.h"
 
-/// Lesson 6 of the ring; its own textures and scene come with the lesson.
+/// The new/old lesson (clothes, gifts, dirt and rubbish), lesson 6 of the ring.
 class NewOldController : public LessonController, public lorimat::LMTouchDelegate {
     LM_CLASS_DECLARE(NewOldController)
 
@@ -11,5 +11,6 @@ public:
     NewOldController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
