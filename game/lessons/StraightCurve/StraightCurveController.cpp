@@ -7,6 +7,20 @@ LM_CLASS_DEFINE(StraightCurveController, lorimat::LMController)
 
 StraightCurveController::StraightCurveController() : LessonController(4) {}
 
+std::vector<std::string> StraightCurveController::textures() const {
+    return {"button/btn_restart.png",
+            "button/btn_home.png",
+            "horizontalVerticalScene/hand.plist",
+            "straightCurveScene/miracle.plist",
+            "straightCurveScene/tureThing1.plist",
+            "straightCurveScene/tureThing2.plist",
+            "straightCurveScene/blackRay.png",
+            "straightCurveScene/kong1.png",
+            "straightCurveScene/kong2.png",
+            "straightCurveScene/xian1.png",
+            "straightCurveScene/xian2.png"};
+}
+
 lorimat::LMView* StraightCurveController::View() {
     return StraightModel::create();
 }

@@ -10,8 +10,10 @@ public:
     StraightCurveController();
 
     lorimat::LMView* View() override;
+    /// The background, then "lineOrNot" = 3 and both drawing flags on.
     void startup() override;
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override { return nullptr; }
 };
