@@ -1,16 +1,21 @@
 #include "hub/launch/BoxUtil.h"
 
 #include "engine/base/Log.h"
+#include "framework/Util/LMSharePre.h"
 #include "framework/core/LMController.h"
 #include "framework/core/LMDirector.h"
 #include "framework/core/LMScene.h"
-#include "framework/Util/LMSharePre.h"
 #include "framework/resource/LMLocalize.h"
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMSprite.h"
 #include "framework/view/LMView.h"
 #include "framework/widget/LMButton.h"
+#include "hub/db/BoxDBModel.h"
 #include "hub/launch/RunGameLoading.h"
+#include "hub/net/BoxCheckAdModel.h"
+#include "hub/widgets/BoxHub.h"
+
+#include "engine/nodes/LayerColor.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/TransformActions.h"
@@ -25,21 +30,43 @@ lorimat::LMScene* sceneOf(lorimat::LMController* controller) {
     return lorimat::LMScene::create(controller);
 }
 
-} // namespace
-
-void BoxUtil::runGame() {
-    LMDirector* director = LMDirector::getInstance();
+// The game's first controller as a scene; a plain controller when the value is missing or names none.
+lorimat::LMScene* gameScene(bool* named) {
     lorimat::LMController* game = nullptr;
     if (LMValue::getInstance()->has("app_controller")) {
         std::string name = LMValue::getString("app_controller");
-        game = director->getController(name);
+        game = LMDirector::getInstance()->getController(name);
         if (!game) engine::log("BoxUtil: \"%s\" names no controller class", name.c_str());
     }
-    if (!game) {
-        director->runWithScene(sceneOf(new lorimat::LMController));
+    if (named) *named = game != nullptr;
+    return sceneOf(game ? game : new lorimat::LMController);
+}
+
+} // namespace
+
+void BoxUtil::startGame() {
+    LMDirector::getInstance()->replaceSceneWithLoading(gameScene(nullptr), engine::ObjectSelector(&BoxUtil::loading));
+}
+
+void BoxUtil::loading(engine::Ref*) {
+    (new BoxCheckAdModel)->checkAdUpdate();
+    lorimat::LMView* view = LMDirector::getInstance()->getView();
+    if (!view) return;
+    view->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255),
+                                              static_cast<float>(LMValue::getInt("BaseWidth")),
+                                              static_cast<float>(LMValue::getInt("BaseHeight"))));
+    if (lorimat::LMSprite* picture = lorimat::LMSprite::create("loading.png", LMValue::getPoint("center")))
+        view->addChild(picture);
+}
+
+void BoxUtil::runGame() {
+    LMDirector* director = LMDirector::getInstance();
+    bool named = false;
+    lorimat::LMScene* next = gameScene(&named);
+    if (!named) {
+        director->runWithScene(next);
         return;
     }
-    lorimat::LMScene* next = sceneOf(game);
     auto* loading = new RunGameLoading;
     loading->setNextScene(next);
     director->runWithScene(sceneOf(loading));
@@ -70,8 +97,9 @@ void BoxUtil::addReturnButton() {
 }
 
 void BoxUtil::backToBox(engine::Ref*) {
-    // The hub scenes come with the hub; until then the button stays on the menu.
-    engine::log("BoxUtil: the hub is not part of this build");
+    BoxDBModel::copyDBFile2Mobile();
+    int type = BoxDBModel::getAppType(lorimat::LMLocalize::PackageName);
+    LMDirector::getInstance()->replaceScene(sceneOf(BoxHub::forType(type).newController()));
 }
 
 std::string BoxUtil::getLang4Box() {

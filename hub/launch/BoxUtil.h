@@ -14,9 +14,15 @@ public:
     /// value "app_controller" under a 0.5 s cross-fade. Without that value (or with a name that is no
     /// registered controller): a plain LMController, no loading screen.
     static void runGame();
+    /// From the hub into the game: a 0.5 s cross-fade to the framework's loading screen (white, the loading
+    /// picture, the advertisement check), then after 0.6 s a 0.5 s cross-fade to the controller named by
+    /// "app_controller" (a plain LMController without that value or with a name that is no controller).
+    static void startGame();
+    /// The loading screen's startup selector in startGame.
+    static void loading(engine::Ref* sender);
     /// Adds the return button to the hub (top left of the design area) to the current view.
     static void addReturnButton();
-    /// The return button's selector.
+    /// The return button's selector: the hub of the game's app type, read afresh from the app database.
     static void backToBox(engine::Ref* sender);
 
     /// The language code of the server requests and of the per-language folders: "zh-Hant" for "zht",

@@ -10,6 +10,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/nodes/LayerColor.h"
+#include "hub/net/BoxCheckAdModel.h"
 
 RunGameLoading::~RunGameLoading() {
     if (nextScene_) nextScene_->release();
@@ -20,6 +21,7 @@ lorimat::LMView* RunGameLoading::View() {
 }
 
 void RunGameLoading::startup() {
+    (new BoxCheckAdModel)->checkAdUpdate();
     lorimat::LMView* view = getView();
     if (!view) return;
     const engine::Size design(static_cast<float>(lorimat::LMValue::getInt("BaseWidth")),

@@ -7,10 +7,21 @@
 #include "framework/view/LMSprite.h"
 #include "framework/view/LMView.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/LayerColor.h"
+#include "framework/core/LMDirector.h"
+#include "framework/core/LMScene.h"
+#include "hub/db/BoxDBModel.h"
+#include "hub/net/BoxCheckAdModel.h"
+#include "hub/screens/BoxLayer2Controller.h"
 
 #include <string>
+
+LM_CLASS_DEFINE(BoxLayer1Controller, lorimat::LMController)
+
+int BoxLayer1Controller::appType = 0;
 
 std::string BoxLayer1Controller::copyrightLine() {
     return "\xC2\xA9 " + lorimat::LMDateUtil::formatTime("%Y", lorimat::LMDateUtil::getCurrentDate()) +
@@ -35,6 +46,16 @@ void BoxLayer1Controller::startup() {
         line->setPosition(engine::Point(width / 2, height * 0.08f));
         view->addChild(line);
     }
+    BoxDBModel::copyDBFile2Mobile();
+    appType = BoxDBModel::getAppType(lorimat::LMLocalize::PackageName);
+    (new BoxCheckAdModel)->checkAdUpdate();
+    BoxDBModel::updateAppList();
+    view->runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds),
+                                             engine::CallFunc::create(this, &BoxLayer1Controller::toStartAnimation)));
+}
+
+void BoxLayer1Controller::toStartAnimation() {
+    lorimat::LMDirector::getInstance()->replaceScene(lorimat::LMScene::create(new BoxLayer2Controller));
 }
 
 void BoxLayer1Controller::onResUnload() {
