@@ -2,7 +2,7 @@
 
 #include "game/common/LessonController.h"
 
-/// Lesson 3 of the ring; its own textures and scene come with the lesson.
+/// The horizontal/vertical lesson (blocks on a ladder), lesson 3 of the ring.
 class HorizontalVerticalController : public LessonController {
     LM_CLASS_DECLARE(HorizontalVerticalController)
 
@@ -10,5 +10,6 @@ public:
     HorizontalVerticalController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
