@@ -123,6 +123,7 @@ void LessonShell::backHomeScene(engine::Ref*) {
     LMSharePre::setBool(lesson().introFlag, false);
     buttonSound();
     beforeSwitch();
+    beforeHome();
     LessonScene::replaceWith(LessonTable::newMenuController());
 }
 

@@ -45,6 +45,8 @@ protected:
     void playIntroVoice();
     /// The lesson's own steps right before any switch of the shell.
     virtual void beforeSwitch() {}
+    /// The lesson's own steps of home only, right after beforeSwitch().
+    virtual void beforeHome() {}
 
     /// Steps of stopSceneEffect: the view's touch dispatch off; every action of the engine removed.
     void switchTouchOff();

@@ -3,7 +3,7 @@
 #include "framework/view/LMTouchDelegate.h"
 #include "game/common/LessonController.h"
 
-/// Lesson 2 of the ring; its own textures and scene come with the lesson.
+/// The wide/narrow lesson (doors and food), lesson 2 of the ring.
 class WidthNarrowController : public LessonController, public lorimat::LMTouchDelegate {
     LM_CLASS_DECLARE(WidthNarrowController)
 
@@ -11,5 +11,6 @@ public:
     WidthNarrowController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };

@@ -441,7 +441,6 @@ TEST_F(DiretViewTest, TheFingerWipesTheDirtOnlyWhileThePandaSweeps) {
     takeBroom();
     ASSERT_NE(dirt(), nullptr);
     const engine::Point dirtCentre = value("dirPos");
-    const engine::Rect dirtRect(dirtCentre.x - 400, dirtCentre.y - 200, 800, 400); // inside the 860 x 480 image
     auto before = picture();
     ASSERT_TRUE(before);
     const int whole = alphaAt(before.get(), dirtCentre);
@@ -469,8 +468,9 @@ TEST_F(DiretViewTest, TheFingerWipesTheDirtOnlyWhileThePandaSweeps) {
     for (size_t i = 1; i < fingers.size(); ++i)
         EXPECT_EQ(alphaAt(after.get(), fingers[i]), 0) << "finger at " << fingers[i].x;
     // Away from the line the dirt is as it was.
-    for (const engine::Point& at : {dirtCentre + engine::Point(0, 150), dirtCentre + engine::Point(-350, 150),
-                                    dirtCentre + engine::Point(350, -180), dirtRect.origin + engine::Point(5, 5)})
+    // (Inside the 800 x 600 image, clear of its label and rounded corners.)
+    for (const engine::Point& at : {dirtCentre + engine::Point(0, 150), dirtCentre + engine::Point(-330, 200),
+                                    dirtCentre + engine::Point(350, -180), dirtCentre + engine::Point(-300, -250)})
         EXPECT_EQ(alphaAt(after.get(), at), alphaAt(before.get(), at));
 }
 
