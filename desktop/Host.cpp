@@ -25,6 +25,7 @@
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
 #include "game/app/AppDelegate.h"
+#include "hub/net/BoxConst.h"
 
 #include <SDL2/SDL.h>
 
@@ -63,6 +64,8 @@ void configureJavaSide(const HostConfig& config) {
     if (!config.country.empty()) side->setCountry(config.country);
     if (!config.dataDir.empty()) side->setDataFolder(config.dataDir);
     lorimat::LMLocalize::LaunchFlag = config.launchFlag;
+    // The hub's server: "{lang}" in the address stands for the server language; none keeps the default.
+    if (!config.serverUrl.empty()) BoxConst::setHostPattern(config.serverUrl);
 }
 
 void configureFiles(const HostConfig& config) {
