@@ -1,3 +1,4 @@
+#include "engine/director/Director.h"
 #include "framework/Util/LMCursor.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMSqliteDataBase.h"
@@ -182,6 +183,29 @@ TEST_F(BoxDBModelTest, AFailedCopyLeavesNoDatabaseAndIsRetried) {
     std::filesystem::remove(dataFolder + "data");
     EXPECT_EQ(BoxDBModel::getAppType("com.vantel.space"), BoxConst::KNOW2);
     EXPECT_EQ(BoxDBModel::getAppList(0)->size(), 14);
+}
+
+TEST_F(BoxDBModelTest, LogosComeFromTheImageAddressIntoTheLogoFolderOnce) {
+    hubtest::MakerServer& server = useServer();
+    struct Case {
+        float scale;
+        const char* request;
+        const char* folder;
+    } cases[] = {{1.0f, "//img/en/logo_abc.png", "com.vantel.lorimat/en/"},
+                 {2.0f, "//img/1280_768/en/logo_abc.png", "com.vantel.lorimat/1280_768/en/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        engine::Director::getInstance()->setContentScaleFactor(c.scale);
+        server.reset();
+        BoxDBModel::downloadIcon("logo_abc.png", "../../../evil.png");
+        BoxDBModel::downloadIcon("logo_abc.png", "/etc/evil.png");
+        EXPECT_EQ(server.log(), std::vector<std::string>{c.request});
+        EXPECT_EQ(readFile(sdcard + c.folder + "logo_abc.png"),
+                  readFile(std::string(LM_ASSETS_DIR) + "/server/logos/logo_abc.png"));
+    }
+    engine::Director::getInstance()->setContentScaleFactor(1.0f);
+    EXPECT_FALSE(lorimat::LMFileUtil::isExist(sdcard + "evil.png"));
+    EXPECT_FALSE(lorimat::LMFileUtil::isExist(dataFolder + "evil.png"));
 }
 
 TEST_F(BoxDBModelTest, AnExistingCopyIsNeverReplaced) {

@@ -2,6 +2,7 @@
 #include "framework/Util/LMDateUtil.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMSharePre.h"
+#include "framework/resource/LMLocalize.h"
 #include "hub/net/BoxCheckAdModel.h"
 #include "hub/net/BoxDownload.h"
 #include "hub/support/HubDataFixture.h"
@@ -84,6 +85,14 @@ TEST_F(BoxCheckAdModelTest, TheFiveRequestsInOrderTheirKeysAndTheImages) {
     ASSERT_FALSE(served.empty());
     EXPECT_EQ(readFile(imageFolder() + "img/ad/car1_en.png"), served);
     EXPECT_TRUE(lorimat::LMFileUtil::isExist(imageFolder() + "img/ad/car2_en.png"));
+}
+
+TEST_F(BoxCheckAdModelTest, QueryValuesAreEncoded) {
+    lorimat::LMLocalize::PackageName = "com.x&lang=zh y";
+    check();
+    std::vector<std::string> log = server.log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "/api/checkad.php?app_key=com.x%26lang%3Dzh%20y&ad_date=" + today());
 }
 
 TEST_F(BoxCheckAdModelTest, BothScreenSizesShareOneLocalName) {
