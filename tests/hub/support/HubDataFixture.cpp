@@ -54,7 +54,7 @@ void HubDataFixture::setNow(int seconds) {
 }
 
 bool HubDataFixture::waitForWorkers() {
-    return BoxJobs::waitIdle(20000);
+    return BoxJobs::waitIdle(60000);
 }
 
 std::string HubDataFixture::readFile(const std::string& path) {

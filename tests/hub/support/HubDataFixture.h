@@ -20,7 +20,7 @@ protected:
     /// Starts (once) and resets the maker's server and sets the hub's prefix address to it.
     MakerServer& useServer();
     static void setNow(int seconds);
-    /// Blocks until no hub worker is pending, 20 s at most; false when the bound was reached.
+    /// Blocks until no hub worker is pending, 60 s at most; false when the bound was reached.
     static bool waitForWorkers();
     /// A file's full text; "" when it cannot be read.
     static std::string readFile(const std::string& path);
