@@ -2,7 +2,7 @@
 
 #include "game/common/LessonController.h"
 
-/// Lesson 0 of the ring; its own textures and scene come with the lesson.
+/// The hungry/full lesson (a girl, a match and three foods), lesson 0 of the ring.
 class EatController : public LessonController {
     LM_CLASS_DECLARE(EatController)
 
@@ -10,5 +10,6 @@ public:
     EatController();
 
 protected:
+    std::vector<std::string> textures() const override;
     lorimat::LMMediator* createModel() override;
 };
