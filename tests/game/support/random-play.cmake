@@ -1,9 +1,9 @@
 # cmake -DHOST=<lorimat-host> -DPYTHON=<python3> -DGENERATOR=<random-play.py> -DSTART=<controller> -DSEED=<n>
 #       -DFRAMES=<n> -DOUT=<folder> [-DAVOID=<X,Y,W,H>;...] [-DTHEN=<script>] [-DEXPECT=<text>;...]
-#       -P random-play.cmake
+#       [-DDEFAULTS=<key=value>;...] -P random-play.cmake
 # Plays a seeded random script (taps, drags, two fingers, back keys) over one controller without drawing, then
 # the THEN script, and fails unless the host ends well (a sanitizer report ends it badly) and its log holds every
-# EXPECT text.
+# EXPECT text, and the user defaults left at the end hold every DEFAULTS line.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
 set(args --seed ${SEED} --frames ${FRAMES})
@@ -35,3 +35,12 @@ foreach(text ${EXPECT})
         message(FATAL_ERROR "the host's log lacks \"${text}\"; log in ${OUT}/host.log")
     endif()
 endforeach()
+if(DEFAULTS)
+    file(STRINGS ${OUT}/data/UserDefault.txt stored)
+    foreach(entry ${DEFAULTS})
+        list(FIND stored "${entry}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the user defaults lack ${entry}; log in ${OUT}/host.log")
+        endif()
+    endforeach()
+endif()
