@@ -3,12 +3,37 @@
 #include "engine/base/Ref.h"
 
 #include <algorithm>
+#include <memory>
+#include <thread>
 
 namespace engine {
 
+namespace {
+
+// Initialised while the program loads, on the process's first thread.
+const std::thread::id firstThread = std::this_thread::get_id();
+
+// The first thread's pool is never destroyed: at process exit the objects it still holds may reach
+// singletons whose teardown order nobody controls, so it keeps them as before. Other threads' pools are
+// destroyed, and drained, when their thread ends.
+AutoreleasePool* makeThreadPool() {
+    if (std::this_thread::get_id() == firstThread) {
+        static AutoreleasePool* const pool = new AutoreleasePool;
+        return pool;
+    }
+    thread_local std::unique_ptr<AutoreleasePool> pool = std::make_unique<AutoreleasePool>();
+    return pool.get();
+}
+
+} // namespace
+
 AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
+    thread_local AutoreleasePool* const pool = makeThreadPool();
+    return pool;
+}
+
+AutoreleasePool::~AutoreleasePool() {
+    drain();
 }
 
 void AutoreleasePool::add(Ref* object) {

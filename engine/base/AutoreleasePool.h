@@ -7,10 +7,19 @@ namespace engine {
 
 class Ref;
 
-/// Pool of pending releases, drained at the end of every frame. Engine thread only.
+/// Pool of pending releases. Every thread has its own: the engine thread's drains at the end of every frame,
+/// a worker's when its job ends, and at the latest when the worker thread exits. A pool is used only by its
+/// own thread, so it needs no lock.
 class AutoreleasePool {
 public:
+    /// The calling thread's pool.
     static AutoreleasePool* getInstance();
+
+    AutoreleasePool() = default;
+    /// Drains what is left.
+    ~AutoreleasePool();
+    AutoreleasePool(const AutoreleasePool&) = delete;
+    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
 
     /// Takes over one reference of the object until the next drain.
     void add(Ref* object);

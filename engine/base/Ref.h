@@ -15,7 +15,7 @@ public:
     void retain();
     /// Drops one reference and deletes the object at zero. Safe from any thread.
     void release();
-    /// Hands one reference to the current autorelease pool. Engine thread only.
+    /// Hands one reference to the calling thread's autorelease pool.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_.load(std::memory_order_relaxed); }
 

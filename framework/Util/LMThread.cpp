@@ -1,5 +1,6 @@
 #include "framework/Util/LMThread.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
@@ -47,6 +48,8 @@ void* LMThread::thread_run(void* arg) {
 
 void LMThread::_run() {
     run();
+    // What the job autoreleased goes with the job.
+    engine::AutoreleasePool::getInstance()->drain();
     // Once done is set the engine thread may free this object: read what is needed first.
     bool polled = polled_;
     done_.store(true, std::memory_order_release);

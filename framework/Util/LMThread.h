@@ -15,7 +15,8 @@ namespace lorimat {
 /// Make it with new on the engine thread and call start() at once; start() hands the creator's reference
 /// to the thread, so do not touch the object afterwards. The selectors' own objects, when they are engine
 /// objects, are retained until the work is over and released on the engine thread. The run selector runs
-/// on a worker: it may use only what is safe there (user defaults, files, SQLite, LMNetUtil, atomics).
+/// on a worker: it may use only what is safe there (user defaults, files, SQLite, LMNetUtil, atomics, the bridge).
+/// What it autoreleases goes to the worker's own pool, drained when the run selector returns.
 class LMThread : public engine::Ref, public LMObject {
 public:
     LMThread(const engine::ObjectSelector& runSelector, const engine::ObjectSelector& callbackSelector);

@@ -1,9 +1,9 @@
 #pragma once
 
 // One function per Java static method the native side calls; they go to LMJavaSide::current().
-// A string result is borrowed: its text belongs to an autoreleased object and stays valid until the
-// autorelease pool drains at the end of the frame (never null; "" when the Java side gave none).
-// Copy it at once. Off the engine thread, use LMSystemUtil, whose results are copies.
+// A string result is borrowed: its text belongs to an object autoreleased into the calling thread's pool and
+// stays valid until that pool drains (the engine thread's at the end of the frame, a worker's when its job
+// ends); never null, "" when the Java side gave none. Copy it at once. Any thread.
 
 extern "C" {
 void exitJNI();

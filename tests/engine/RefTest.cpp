@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,34 @@ TEST(Ref, ReleaseFromManyThreadsDeletesOnce) {
     EXPECT_EQ(deaths, 0);
     object->release();
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(Ref, EachThreadAutoreleasesIntoItsOwnPoolDrainedWhenTheThreadEnds) {
+    auto* mainPool = engine::AutoreleasePool::getInstance();
+    size_t mainBefore = mainPool->size();
+    std::atomic<int> deaths{0};
+    struct Counted : engine::Ref {
+        explicit Counted(std::atomic<int>* d) : deaths(d) {}
+        ~Counted() override { ++*deaths; }
+        std::atomic<int>* deaths;
+    };
+    std::vector<std::thread> workers;
+    std::atomic<int> ownPools{0};
+    for (int t = 0; t < 8; ++t)
+        workers.emplace_back([&] {
+            auto* pool = engine::AutoreleasePool::getInstance();
+            if (pool != mainPool) ++ownPools;
+            for (int i = 0; i < 1000; ++i)
+                (new Counted(&deaths))->autorelease();
+            if (pool->size() != 1000) ownPools = -100;
+            pool->drain();
+            (new Counted(&deaths))->autorelease(); // left for the thread's end
+        });
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(ownPools.load(), 8);
+    EXPECT_EQ(deaths.load(), 8 * 1001);
+    EXPECT_EQ(mainPool->size(), mainBefore);
 }
 
 TEST(Log, CaptureSeesExactLines) {

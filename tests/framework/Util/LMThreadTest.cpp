@@ -89,6 +89,33 @@ TEST_F(LMThreadTest, WithoutCallbackTheWorkerRunsAndReleasesTheThread) {
     EXPECT_EQ(argument, expected);
 }
 
+// Counts its own deaths.
+struct Autoreleased : engine::Ref {
+    ~Autoreleased() override { ++released; }
+    static inline std::atomic<int> released{0};
+};
+
+TEST_F(LMThreadTest, WhatTheWorkAutoreleasesIsReleasedWhenItEnds) {
+    using Counted = Autoreleased;
+    Counted::released = 0;
+    size_t enginePool = engine::AutoreleasePool::getInstance()->size();
+    std::atomic<int> releasedDuringWork{-1};
+    auto* thread = new CountedThread(engine::ObjectSelector(
+                                         [&](engine::Ref*) {
+                                             for (int i = 0; i < 3; ++i)
+                                                 (new Counted)->autorelease();
+                                             releasedDuringWork = Counted::released.load();
+                                         },
+                                         "work"),
+                                     engine::ObjectSelector([](engine::Ref*) {}, "done"));
+    ASSERT_EQ(thread->start(), 0);
+    ASSERT_TRUE(eventually([&] { return thread->isDone(); }));
+    EXPECT_EQ(releasedDuringWork, 0);
+    EXPECT_EQ(Counted::released, 3) << "drained before the job reports done";
+    EXPECT_EQ(engine::AutoreleasePool::getInstance()->size(), enginePool);
+    frame();
+}
+
 TEST_F(LMThreadTest, CallbackRunsOnTheEngineThreadInTheFirstFrameAfterTheWork) {
     std::atomic<bool> gate{false};
     std::atomic<int> callbacks{0};

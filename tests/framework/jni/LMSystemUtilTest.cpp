@@ -5,11 +5,14 @@
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/jni/LMJniBridge.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 using lorimat::LMDesktopJavaSide;
@@ -54,6 +57,37 @@ TEST_F(DesktopJavaSide, AnswersWithoutAVmAndLogsEachCall) {
                                "JAVA: MarketJni.sendTDMsg2 \"lesson\" \"balloon\"",
                                "JAVA: AdJni.destroyAd",
                            }));
+}
+
+TEST_F(DesktopJavaSide, StringResultsAreSafeOnAnyThread) {
+    side()->setCountry("CN");
+    side()->setDataFolder("/tmp/lm-data");
+    side()->setPackageName("com.example.kids");
+    side()->setVersionName("2.3");
+    auto* enginePool = engine::AutoreleasePool::getInstance();
+    size_t engineBefore = enginePool->size();
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 8; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < 1000; ++i) {
+                const char* country = getCountryJNI();
+                const char* sdcard = getSDCardPathJNI();
+                const char* version = getVersionNameJNI();
+                const char* package = getPackageName_JNI();
+                // All four stay valid together until this thread's pool drains.
+                if (std::string(country) != "CN" || std::string(sdcard) != "/tmp/lm-data/sdcard/" ||
+                    std::string(version) != "2.3" || std::string(package) != "com.example.kids")
+                    ++wrong;
+                // Some threads drain now and then, the others leave it to the thread's end.
+                if (t % 2 == 0 && i % 100 == 99) engine::AutoreleasePool::getInstance()->drain();
+            }
+        });
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(enginePool->size(), engineBefore) << "nothing reaches the engine thread's pool";
 }
 
 TEST_F(DesktopJavaSide, NetworkAndInstalledAppsFollowTheSettings) {
