@@ -16,6 +16,10 @@ public:
     static constexpr long kTimeoutSeconds = 6;
     static constexpr long kConnectTimeoutSeconds = 3;
     static constexpr long kMaxRedirects = 5;
+    /// Largest body a GET or POST takes, and largest file a download writes, in bytes. A larger answer,
+    /// announced by its Content-Length or found while receiving, fails the request and nothing of it is kept.
+    static constexpr size_t kMaxBodyBytes = 4u << 20;
+    static constexpr size_t kMaxDownloadBytes = 32u << 20;
 
     /// libcurl's global initialisation has been done.
     static std::atomic<bool> NetInit;
@@ -37,7 +41,9 @@ public:
     static std::string sendPostRequest(const std::string& url, const std::string& body,
                                        const std::vector<std::string>& headers);
     /// Downloads into a temporary file beside path, renamed over path only after a complete 200 answer,
-    /// so path is always either the old file or the whole new one. Creates the folders of path.
+    /// so path is always either the old file or the whole new one. Creates the folders of path. Sends no
+    /// request when path cannot be written: a folder, a symlink, a read-only file, a folder without room
+    /// for the temporary file.
     static bool downloadFile(const std::string& url, const std::string& path);
 
     /// Write callbacks: append to the std::string target / write to the FILE; answer the bytes taken.

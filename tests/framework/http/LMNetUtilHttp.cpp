@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using lorimat::LMFileUtil;
@@ -109,6 +110,72 @@ TEST_F(NetUtil, DownloadToAnUnwritablePlaceFails) {
     // A folder that cannot be made, because a file has its name.
     EXPECT_FALSE(LMNetUtil::downloadFile(url("/file/b"), file + "/sub/b.png"));
     EXPECT_TRUE(log.mentions("cannot write beside"));
+}
+
+TEST_F(NetUtil, BodiesOverTheCapFailAndKeepNothing) {
+    const size_t body = LMNetUtil::kMaxBodyBytes, file = LMNetUtil::kMaxDownloadBytes;
+    auto n = [](size_t bytes) { return std::to_string(bytes); };
+    struct Case {
+        std::string page;
+        bool fits;
+    };
+    // Announced by Content-Length, or found only while receiving.
+    const Case gets[] = {{"/big/" + n(body), true},
+                         {"/big/" + n(body + 1), false},
+                         {"/unannounced/" + n(body), true},
+                         {"/unannounced/" + n(body + 1), false},
+                         {"/big/" + n(size_t(200) << 20), false}};
+    for (const Case& c : gets) {
+        engine::LogCapture log;
+        std::string got = LMNetUtil::sendGetRequest(url(c.page));
+        EXPECT_EQ(got.size(), c.fits ? body : 0u) << c.page;
+        EXPECT_EQ(log.mentions("body over " + n(body) + " bytes"), !c.fits) << c.page;
+    }
+
+    std::string path = dir_ + "start.zip";
+    const Case downloads[] = {{"/big/" + n(file), true},
+                              {"/big/" + n(file + 1), false},
+                              {"/unannounced/" + n(file + 1), false}};
+    for (const Case& c : downloads) {
+        std::ofstream(path, std::ios::binary) << "good";
+        engine::LogCapture log;
+        EXPECT_EQ(LMNetUtil::downloadFile(url(c.page), path), c.fits) << c.page;
+        EXPECT_EQ(readFile(path).size(), c.fits ? file : 4u) << c.page;
+        EXPECT_EQ(log.mentions("body over " + n(file) + " bytes"), !c.fits) << c.page;
+        EXPECT_EQ(LMFileUtil::getFileList(dir_), std::vector<std::string>{"start.zip"}) << "no partial file";
+    }
+}
+
+TEST_F(NetUtil, DownloadOntoWhatCannotBeReplacedSendsNoRequest) {
+    auto count = [] { return std::stoi(LMNetUtil::sendGetRequest(url("/count"))); };
+    std::string folder = dir_ + "folder";
+    LMFileUtil::mkdir(folder + "/inside");
+    std::string readOnly = dir_ + "readonly.png";
+    std::ofstream(readOnly) << "kept";
+    chmod(readOnly.c_str(), 0444);
+    std::string target = dir_ + "target.png", link = dir_ + "link.png";
+    std::ofstream(target) << "target";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+
+    for (const std::string& path : {folder, readOnly, link}) {
+        int before = count();
+        engine::LogCapture log;
+        EXPECT_FALSE(LMNetUtil::downloadFile(url("/counted"), path)) << path;
+        EXPECT_EQ(count(), before) << path << ": no request";
+        EXPECT_TRUE(log.mentions("cannot replace " + path)) << path;
+    }
+    EXPECT_TRUE(LMFileUtil::isExist(folder + "/inside"));
+    EXPECT_EQ(readFile(readOnly), "kept");
+    EXPECT_EQ(readFile(target), "target");
+    struct stat status {};
+    ASSERT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+
+    // A plain file is replaced, and the server is asked once.
+    int before = count();
+    EXPECT_TRUE(LMNetUtil::downloadFile(url("/counted"), target));
+    EXPECT_EQ(count(), before + 1);
+    EXPECT_EQ(readFile(target), "counted body");
 }
 
 TEST_F(NetUtil, StalledTransferTimesOutAndKeepsTheGoodFile) {

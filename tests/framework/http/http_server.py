@@ -6,6 +6,7 @@ import threading
 import time
 
 LIFETIME_S = 600
+COUNTED = [0]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -21,6 +22,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+    def stream(self, size):
+        chunk = b"b" * 65536
+        try:
+            while size > 0:
+                self.wfile.write(chunk[:size])
+                size -= len(chunk)
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
 
     def do_GET(self):
         path = self.path
@@ -51,6 +61,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(b"x" * 500)
             self.wfile.flush()
             self.close_connection = True
+        elif path.startswith("/big/"):
+            # /big/N: N bytes with their Content-Length.
+            self.send_response(200)
+            self.send_header("Content-Length", path[5:])
+            self.end_headers()
+            self.stream(int(path[5:]))
+        elif path.startswith("/unannounced/"):
+            # /unannounced/N: N bytes without a length, ended by closing the connection.
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.stream(int(path[13:]))
+            self.close_connection = True
+        elif path == "/counted":
+            COUNTED[0] += 1
+            self.answer(200, b"counted body")
+        elif path == "/count":
+            self.answer(200, str(COUNTED[0]).encode())
         elif path.startswith("/file/"):
             self.answer(200, ("new file " + path[6:]).encode() * 100)
         elif path.startswith("/slow/"):
