@@ -18,6 +18,43 @@ bool onlySpace(const char* text) {
     return true;
 }
 
+// The statements of a text, split where SQLite itself would end one (so a trigger body stays whole).
+std::vector<std::string> statementsOf(const std::string& sql) {
+    std::vector<std::string> statements;
+    size_t start = 0;
+    for (size_t at = sql.find(';'); at != std::string::npos; at = sql.find(';', at + 1)) {
+        std::string piece = sql.substr(start, at + 1 - start);
+        if (!sqlite3_complete(piece.c_str())) continue;
+        if (!onlySpace(piece.c_str())) statements.push_back(piece);
+        start = at + 1;
+    }
+    if (!onlySpace(sql.c_str() + start)) statements.push_back(sql.substr(start));
+    return statements;
+}
+
+bool severalStatements(const std::string& sql) {
+    return statementsOf(sql).size() > 1;
+}
+
+// A statement of the text begins, ends or names a transaction or savepoint.
+bool controlsTransactions(const std::string& sql) {
+    for (const std::string& statement : statementsOf(sql)) {
+        size_t at = 0;
+        while (at < statement.size()) {
+            while (at < statement.size() && std::isspace(static_cast<unsigned char>(statement[at])))
+                ++at;
+            if (statement.compare(at, 2, "--") != 0) break;
+            at = statement.find('\n', at);
+        }
+        std::string word;
+        for (; at < statement.size() && std::isalpha(static_cast<unsigned char>(statement[at])); ++at)
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(statement[at])));
+        for (const char* control : {"begin", "commit", "end", "rollback", "savepoint", "release"})
+            if (word == control) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LMSqliteDataBase::LMSqliteDataBase(const std::string& path) : path_(path) {}
@@ -72,14 +109,8 @@ bool LMSqliteDataBase::logFailure(int code) {
 
 bool LMSqliteDataBase::exec(const std::string& sql) {
     if (!openFlag_ && !open()) return logFailure(SQLITE_CANTOPEN);
-    char* message = nullptr;
-    int code = sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message);
-    if (code != SQLITE_OK) {
-        engine::log("db exec fail : %d, %s", code, message ? message : sqlite3_errstr(code));
-        sqlite3_free(message);
-        return false;
-    }
-    return true;
+    if (!severalStatements(sql) || controlsTransactions(sql)) return runPlain(sql.c_str());
+    return execBound(sql, {});
 }
 
 bool LMSqliteDataBase::exec(const std::string& sql, const std::vector<std::string>& values) {
@@ -117,6 +148,29 @@ bool LMSqliteDataBase::execBound(const std::string& sql, const std::vector<std::
         return ok;
     }
 
+    // Several statements run all-or-nothing, inside a savepoint of their own (nested in the caller's
+    // transaction when one is open), unless the text opens or ends transactions itself.
+    bool guarded = severalStatements(sql) && !controlsTransactions(sql);
+    if (guarded && !runPlain("savepoint lm_exec;")) return false;
+    bool ok = runStatements(sql, values);
+    if (guarded) {
+        if (ok && !runPlain("release lm_exec;")) ok = false;
+        // Undone and let go, also when the release (the commit, outside a transaction) failed.
+        if (!ok && runPlain("rollback to lm_exec;")) runPlain("release lm_exec;");
+    }
+    return ok;
+}
+
+bool LMSqliteDataBase::runPlain(const char* sql) {
+    char* message = nullptr;
+    int code = sqlite3_exec(handle_, sql, nullptr, nullptr, &message);
+    if (code == SQLITE_OK) return true;
+    engine::log("db exec fail : %d, %s", code, message ? message : sqlite3_errstr(code));
+    sqlite3_free(message);
+    return false;
+}
+
+bool LMSqliteDataBase::runStatements(const std::string& sql, const std::vector<std::string>& values) {
     const char* text = sql.c_str();
     size_t next = 0;
     bool single = true;
@@ -167,8 +221,10 @@ LMCursor* LMSqliteDataBase::query(const std::string& sql, const std::vector<std:
     return new LMCursor(this, statement);
 }
 
+// Immediate: the write lock is taken here, waiting out another writer with the busy timeout, so a
+// read-then-write transaction cannot fail half-way on a lock it could not upgrade.
 void LMSqliteDataBase::BeginTransaction() {
-    exec("begin;");
+    exec("begin immediate;");
 }
 
 void LMSqliteDataBase::EndTransaction() {

@@ -35,14 +35,17 @@ public:
     bool isOpen() const { return openFlag_; }
     const std::string& getPath() const { return path_; }
 
-    /// Opens first when needed. Logs "db exec fail : %d, %s" on failure.
+    /// Opens first when needed. Logs "db exec fail : %d, %s" on failure. A text of several statements runs
+    /// all-or-nothing (a failed one undoes the ones before it) unless it begins or ends transactions itself.
     bool exec(const std::string& sql);
-    /// Binds the values in order to the "?" parameters of the statements.
+    /// Binds the values in order to the "?" parameters of the statements; all-or-nothing as above.
     bool exec(const std::string& sql, const std::vector<std::string>& values);
     /// New cursor (one reference, owned by the caller), or null; does not open the database.
     LMCursor* query(const std::string& sql);
     LMCursor* query(const std::string& sql, const std::vector<std::string>& values);
 
+    /// Takes the write lock at once (waiting for another writer up to the busy timeout). Failures of these
+    /// three are logged like exec's.
     void BeginTransaction();
     void EndTransaction();
     /// Undoes everything since BeginTransaction.
@@ -51,6 +54,8 @@ public:
 private:
     friend class LMCursor;
     bool execBound(const std::string& sql, const std::vector<std::string>& values);
+    bool runStatements(const std::string& sql, const std::vector<std::string>& values);
+    bool runPlain(const char* sql);
     /// Binds the statement's parameters from values[next...]; the last statement must take all that are left.
     bool bind(sqlite3_stmt* statement, const std::vector<std::string>& values, size_t& next, bool last);
     bool logFailure(int code);

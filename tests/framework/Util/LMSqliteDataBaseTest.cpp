@@ -121,6 +121,90 @@ TEST_F(SqliteDataBase, RollbackUndoesTheTransaction) {
     EXPECT_EQ(column("select name from apps;", "name"), std::vector<std::string>{"kept"});
 }
 
+TEST_F(SqliteDataBase, SeveralStatementsInOneCallWriteAllOrNothing) {
+    struct Case {
+        std::string sql;
+        std::vector<std::string> values;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"insert into apps (name) values (?); insert into apps (name) values (?);", {"a", "b"}, {"a", "b"}},
+        {"insert into apps (name) values (?); insert into nosuch values (?);", {"a", "b"}, {}},
+        {"insert into apps (name) values (?); insert into apps (name) values (?);", {"a"}, {}}, // too few values
+        {"insert into apps (name) values (?); insert into apps (name) values (?, ?);", {"a", "b", "c"}, {}},
+        {"insert into apps (name) values ('x'); update apps set name = 'y'; insert into nosuch values (1);", {}, {}},
+        {"insert into apps (name) values ('x'); insert into apps (nosuch) values ('z');", {}, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db_->exec("delete from apps;"));
+        engine::LogCapture log;
+        EXPECT_EQ(db_->exec(c.sql, c.values), !c.rows.empty()) << c.sql;
+        EXPECT_EQ(log.lines().size(), c.rows.empty() ? 1u : 0u) << c.sql;
+        if (c.values.empty()) {
+            ASSERT_TRUE(db_->exec("delete from apps;"));
+            EXPECT_EQ(db_->exec(c.sql), !c.rows.empty()) << "without values: " << c.sql;
+        }
+        EXPECT_EQ(column("select name from apps order by rowid;", "name"), c.rows) << c.sql;
+    }
+
+    // Inside the caller's transaction only the failed call is undone.
+    db_->exec("delete from apps;");
+    db_->BeginTransaction();
+    EXPECT_TRUE(db_->exec("insert into apps (name) values (?);", {"before"}));
+    EXPECT_FALSE(db_->exec("insert into apps (name) values (?); insert into nosuch values (?);", {"a", "b"}));
+    EXPECT_TRUE(db_->exec("insert into apps (name) values (?); insert into apps (name) values (?);", {"c", "d"}));
+    db_->EndTransaction();
+    EXPECT_EQ(column("select name from apps order by rowid;", "name"),
+              (std::vector<std::string>{"before", "c", "d"}));
+
+    // A text that manages its own transaction runs as written.
+    EXPECT_TRUE(db_->exec("begin; insert into apps (name) values ('own'); commit;"));
+    EXPECT_EQ(column("select count(*) as n from apps;", "n"), std::vector<std::string>{"4"});
+}
+
+TEST_F(SqliteDataBase, WriteTransactionsWaitForEachOtherInsteadOfFailing) {
+    // Both read, then write: a deferred begin lets the second one in and fails its write at once.
+    auto readThenWrite = [](LMSqliteDataBase* db, const std::string& name) {
+        db->BeginTransaction();
+        LMCursor* cursor = db->query("select count(*) from apps;");
+        while (cursor && cursor->moveToNext()) {
+        }
+        if (cursor) cursor->release();
+        bool wrote = db->exec("insert into apps (name) values (?);", {name});
+        return wrote;
+    };
+    engine::LogCapture log;
+    ASSERT_TRUE(readThenWrite(db_, "first"));
+    std::atomic<bool> secondWrote{false};
+    std::thread second([&] {
+        LMSqliteDataBase* other = LMSqliteDataBase::open(path_);
+        secondWrote = readThenWrite(other, "second");
+        other->EndTransaction();
+        other->release();
+    });
+    // The other connection is at its begin, or already waiting on the lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    db_->EndTransaction();
+    second.join();
+    EXPECT_TRUE(secondWrote);
+    EXPECT_EQ(column("select name from apps order by rowid;", "name"),
+              (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST_F(SqliteDataBase, FailedTransactionCallsAreLogged) {
+    engine::LogCapture log;
+    db_->EndTransaction();
+    db_->RollbackTransaction();
+    db_->BeginTransaction();
+    db_->BeginTransaction();
+    db_->RollbackTransaction();
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "db exec fail : 1, cannot commit - no transaction is active",
+                               "db exec fail : 1, cannot rollback - no transaction is active",
+                               "db exec fail : 1, cannot start a transaction within a transaction",
+                           }));
+}
+
 TEST_F(SqliteDataBase, ClosingFinalisesLiveCursors) {
     db_->exec("insert into apps (name) values ('a'), ('b');");
     LMCursor* cursor = db_->query("select name from apps;");
