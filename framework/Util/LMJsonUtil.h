@@ -21,7 +21,10 @@ public:
     /// Deeper nesting of arrays and objects is refused.
     static constexpr int kMaxDepth = 256;
 
-    /// The tree of a UTF-8 JSON text, or null when the text is not JSON (logged).
+    /// The tree of a JSON text, or null when the text is not JSON (logged). The whole text must be the value:
+    /// a zero byte or anything after it makes it not JSON. Valid UTF-8 is kept as it is; a byte that is not
+    /// part of a valid sequence reads as the Latin-1 character of its value. Of members sharing a name, the
+    /// first that holds a string is kept.
     static LMJsonTree parseJSON(const std::string& text);
     /// The objects among the elements (or member values) of node, in order; borrowed from node's tree.
     static std::vector<const LMJsonNode*> parseJSONArray(const LMJsonNode* node);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using lorimat::LMJsonUtil;
+using namespace std::string_literals;
 
 namespace {
 
@@ -38,6 +39,20 @@ const MemberCase kMembers[] = {
     {R"({"name":"\u4e2d"})", "name", "\xE4\xB8\xAD", -1},
     {"{\"name\":\"\xE4\xB8\xAD\"}", "name", "\xE4\xB8\xAD", -1},
     {R"({"name":"\ud83d\ude00 \"q\" \\"})", "name", "\xF0\x9F\x98\x80 \"q\" \\", -1},
+    // Bytes that are not part of a valid sequence are widened one by one; valid ones stay as they are.
+    {"{\"name\":\"caf\xE9\"}", "name", "caf\xC3\xA9", -1},
+    {"{\"name\":\"\xE4\xB8\xAD\xFF\xE4\xB8\xAD\"}", "name", "\xE4\xB8\xAD\xC3\xBF\xE4\xB8\xAD", -1},
+    {"{\"name\":\"\xE4\xB8\"}", "name", "\xC3\xA4\xC2\xB8", -1},             // cut sequence
+    {"{\"name\":\"\xC0\xAF\"}", "name", "\xC3\x80\xC2\xAF", -1},             // overlong
+    {"{\"name\":\"\xED\xA0\x80\"}", "name", "\xC3\xAD\xC2\xA0\xC2\x80", -1}, // surrogate
+    {"{\"name\":\"\xF4\x90\x80\x80\"}", "name", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80", -1}, // past U+10FFFF
+    {"{\"caf\xE9\":\"1\"}", "caf\xC3\xA9", "1", -1},
+    // Of members sharing a name, the first string one counts.
+    {R"({"id":"1","id":"2"})", "id", "1", 1},
+    {R"({"id":"1","id":2})", "id", "1", 1},
+    {R"({"id":"1","id":{"id":"3"}})", "id", "1", 1},
+    {R"({"id":2,"id":"3","id":"4"})", "id", "3", 3},
+    {R"({"x":{"id":"5"},"id":"6","x":"7"})", "id", "6", 6},
 };
 
 class JsonMember : public ::testing::TestWithParam<MemberCase> {};
@@ -72,7 +87,19 @@ TEST(JsonUtil, ArrayListsOnlyItsObjects) {
 TEST(JsonUtil, BadInputGivesEmptyResults) {
     engine::LogCapture log;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const std::string bad[] = {"", "{", "not json", R"({"a":"1",})", "{\"a\":\"\xFF\"}", deep, "[\"\\ud800\"]"};
+    const std::string bad[] = {"",
+                               "{",
+                               "not json",
+                               R"({"a":"1",})",
+                               deep,
+                               "[\"\\ud800\"]",
+                               // The whole text is the value.
+                               "{\"a\":\"1\"}\0{garbage"s,
+                               "{\"a\":\"1\"}\0"s,
+                               "\0{\"a\":\"1\"}"s,
+                               "{\"a\":\"1\0\"}"s,
+                               "{\"a\":\"1\"} x",
+                               "{\"a\":\"1\"}\xE9"};
     for (const std::string& text : bad) {
         auto tree = LMJsonUtil::parseJSON(text);
         EXPECT_FALSE(tree) << text.substr(0, 20);
@@ -88,6 +115,13 @@ TEST(JsonUtil, BadInputGivesEmptyResults) {
         EXPECT_EQ(LMJsonUtil::getString(tree.get(), "a"), "") << text;
         EXPECT_EQ(LMJsonUtil::getInt(tree.get(), "a"), -1) << text;
     }
+}
+
+TEST(JsonUtil, TextAroundTheValueMayOnlyBeWhiteSpace) {
+    auto tree = LMJsonUtil::parseJSON(" \t\r\n{\"a\":\"1\"} \n");
+    EXPECT_EQ(LMJsonUtil::getString(tree.get(), "a"), "1");
+    tree = LMJsonUtil::parseJSON(R"({"a":"x\u0000y"})");
+    EXPECT_EQ(LMJsonUtil::getString(tree.get(), "a"), "x\0y"s) << "an escaped zero is text";
 }
 
 TEST(JsonUtil, NestingUpToTheLimitIsAccepted) {
