@@ -118,23 +118,23 @@ bool LMString::initWithFormat(const char* format, ...) {
 }
 
 int LMString::intValue() const {
-    return std::atoi(text_.c_str());
+    return LMStringUtil::parseInt(text_);
 }
 
 unsigned int LMString::uintValue() const {
-    return static_cast<unsigned int>(std::atoi(text_.c_str()));
+    return LMStringUtil::parseUnsignedInt(text_);
 }
 
 long LMString::longValue() const {
-    return std::atol(text_.c_str());
+    return LMStringUtil::parseLong(text_);
 }
 
 float LMString::floatValue() const {
-    return static_cast<float>(doubleValue());
+    return LMStringUtil::parseFloat(text_);
 }
 
 double LMString::doubleValue() const {
-    return std::strtod(text_.c_str(), nullptr);
+    return LMStringUtil::parseDouble(text_);
 }
 
 bool LMString::boolValue() const {

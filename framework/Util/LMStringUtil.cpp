@@ -1,5 +1,8 @@
 #include "framework/Util/LMStringUtil.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -32,19 +35,29 @@ std::string LMStringUtil::valueOf(const std::string& text) {
 }
 
 int LMStringUtil::parseInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    // strtol saturates where atoi is undefined; the result is then held to int's range.
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 unsigned int LMStringUtil::parseUnsignedInt(const std::string& text) {
-    return static_cast<unsigned int>(std::atoi(text.c_str()));
+    return static_cast<unsigned int>(parseInt(text));
 }
 
 long LMStringUtil::parseLong(const std::string& text) {
-    return std::atol(text.c_str());
+    return std::strtol(text.c_str(), nullptr, 10);
 }
 
 float LMStringUtil::parseFloat(const std::string& text) {
-    return static_cast<float>(parseDouble(text));
+    return toFloat(parseDouble(text));
+}
+
+float LMStringUtil::toFloat(double value) {
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
 }
 
 double LMStringUtil::parseDouble(const std::string& text) {

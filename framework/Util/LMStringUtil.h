@@ -15,11 +15,16 @@ public:
     /// Each byte taken as a Latin-1 code point and written as UTF-8.
     static std::string valueOf(const std::string& text);
 
+    /// As atoi / atol, with a defined answer on overflow: the nearest value of the type (int's limits for
+    /// parseInt and parseUnsignedInt, long's for parseLong).
     static int parseInt(const std::string& text);
     static unsigned int parseUnsignedInt(const std::string& text);
     static long parseLong(const std::string& text);
+    /// As strtod, narrowed with toFloat.
     static float parseFloat(const std::string& text);
     static double parseDouble(const std::string& text);
+    /// A double narrowed to float; beyond float's range it is an infinity of the same sign.
+    static float toFloat(double value);
 
     /// Pieces between any of the delimiter characters, empty pieces dropped.
     static std::vector<std::string> split(const std::string& text, const char* delimiters);

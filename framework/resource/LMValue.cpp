@@ -30,8 +30,8 @@ std::unique_ptr<tinyxml2::XMLDocument> readDocument(const std::string& file) {
     unsigned long size = 0;
     unsigned char* data = LMLocalize::getFileData(LMLocalize::getLocalFile(file), &size);
     if (!data) return nullptr;
-    // Whitespace is condensed as in the files' original reader; "\n" and "\t" escapes carry layout.
-    auto document = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::COLLAPSE_WHITESPACE);
+    // Element texts are taken as they stand, spaces and line breaks included.
+    auto document = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     document->Parse(reinterpret_cast<const char*>(data), size);
     delete[] data;
     if (document->Error() || !document->RootElement()) {

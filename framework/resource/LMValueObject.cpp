@@ -1,6 +1,7 @@
 #include "framework/resource/LMValueObject.h"
 
 #include "engine/base/Geometry.h"
+#include "framework/Util/LMStringUtil.h"
 #include "framework/resource/LMValueBase.h"
 
 #include <cstdlib>
@@ -37,10 +38,10 @@ std::string parseString(const std::string& text) {
 }
 
 int parseInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    return LMStringUtil::parseInt(text);
 }
 float parseFloat(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    return LMStringUtil::parseFloat(text);
 }
 bool parseBool(const std::string& text) {
     return text == "true";
@@ -56,7 +57,7 @@ void parseFloats(const std::string& text, float* out, int count) {
             out[i] = 0;
             continue;
         }
-        out[i] = static_cast<float>(std::strtod(p, nullptr));
+        out[i] = LMStringUtil::toFloat(std::strtod(p, nullptr));
         while (*p && *p != ',')
             ++p;
     }

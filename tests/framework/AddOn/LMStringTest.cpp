@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "framework/support/TempTree.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using lmtest::TempTree;
@@ -133,6 +134,10 @@ TEST_F(LMStringTest, Conversions) {
     EXPECT_EQ(LMString("9000000000").longValue(), 9000000000L);
     EXPECT_FLOAT_EQ(LMString("0.5").floatValue(), 0.5f);
     EXPECT_EQ(LMString("42").uintValue(), 42u);
+    // Out of range: the nearest value, not an overflow.
+    EXPECT_EQ(LMString("99999999999").intValue(), 2147483647);
+    EXPECT_EQ(LMString("-99999999999").uintValue(), 2147483648u);
+    EXPECT_EQ(LMString("1e300").floatValue(), HUGE_VALF);
 }
 
 TEST_F(LMStringTest, CreationCopyAndEquality) {

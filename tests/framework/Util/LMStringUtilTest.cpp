@@ -1,5 +1,7 @@
 #include "framework/Util/LMStringUtil.h"
 
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,6 +144,30 @@ TEST(LMStringUtilTest, NumberConversions) {
     EXPECT_EQ(LMStringUtil::parseLong("9000000000"), 9000000000L);
     EXPECT_DOUBLE_EQ(LMStringUtil::parseDouble(" 2.5e1x"), 25.0);
     EXPECT_FLOAT_EQ(LMStringUtil::parseFloat("0.25"), 0.25f);
+}
+
+TEST(LMStringUtilTest, NumbersOutOfRangeAnswerTheNearestValue) {
+    struct Case {
+        const char* text;
+        int asInt;
+        unsigned asUnsigned;
+        long asLong;
+        float asFloat;
+    } cases[] = {
+        {"2147483647", INT_MAX, 2147483647u, 2147483647L, 2147483647.0f},
+        {"2147483648", INT_MAX, 2147483647u, 2147483648L, 2147483648.0f},
+        {"-2147483649", INT_MIN, 2147483648u, -2147483649L, -2147483649.0f},
+        {"99999999999999999999999", INT_MAX, 2147483647u, LONG_MAX, 1e23f},
+        {"-99999999999999999999999", INT_MIN, 2147483648u, LONG_MIN, -1e23f},
+        {"1e39", 1, 1u, 1L, HUGE_VALF},
+        {"-1e300", -1, 4294967295u, -1L, -HUGE_VALF},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LMStringUtil::parseInt(c.text), c.asInt) << c.text;
+        EXPECT_EQ(LMStringUtil::parseUnsignedInt(c.text), c.asUnsigned) << c.text;
+        EXPECT_EQ(LMStringUtil::parseLong(c.text), c.asLong) << c.text;
+        EXPECT_FLOAT_EQ(LMStringUtil::parseFloat(c.text), c.asFloat) << c.text;
+    }
 }
 
 TEST(LMStringUtilTest, StartWithAndEmptiness) {

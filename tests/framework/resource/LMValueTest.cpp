@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -47,7 +48,8 @@ TEST_F(LMValueTest, EveryTypeParsesItsText) {
         std::function<void()> check;
     } cases[] = {
         {"<string name='v'>one\\ntwo\\tthree</string>", [] { EXPECT_EQ(LMValue::getString("v"), "one\ntwo three"); }},
-        {"<string name='v'>  spaced   out  </string>", [] { EXPECT_EQ(LMValue::getString("v"), "spaced out"); }},
+        {"<string name='v'>  spaced   out  </string>", [] { EXPECT_EQ(LMValue::getString("v"), "  spaced   out  "); }},
+        {"<string name='v'>two\n  lines</string>", [] { EXPECT_EQ(LMValue::getString("v"), "two\n  lines"); }},
         {"<int name='v'>12abc</int>", [] { EXPECT_EQ(LMValue::getInt("v"), 12); }},
         {"<int name='v'> -7</int>", [] { EXPECT_EQ(LMValue::getInt("v"), -7); }},
         {"<int name='v'>abc</int>", [] { EXPECT_EQ(LMValue::getInt("v"), 0); }},
@@ -60,11 +62,17 @@ TEST_F(LMValueTest, EveryTypeParsesItsText) {
         {"<rect name='v'>1,2,3,4,5</rect>", [] { EXPECT_EQ(LMValue::getRect("v"), Rect(1, 2, 3, 4)); }},
         {"<bool name='v'>true</bool>", [] { EXPECT_TRUE(LMValue::getBool("v")); }},
         {"<bool name='v'>True</bool>", [] { EXPECT_FALSE(LMValue::getBool("v")); }},
+        {"<bool name='v'>true </bool>", [] { EXPECT_FALSE(LMValue::getBool("v")); }},
+        {"<bool name='v'>\ntrue\n</bool>", [] { EXPECT_FALSE(LMValue::getBool("v")); }},
+        {"<int name='v'>99999999999</int>", [] { EXPECT_EQ(LMValue::getInt("v"), 2147483647); }},
+        {"<int name='v'>-99999999999</int>", [] { EXPECT_EQ(LMValue::getInt("v"), -2147483647 - 1); }},
+        {"<float name='v'>1e300</float>", [] { EXPECT_EQ(LMValue::getFloat("v"), HUGE_VALF); }},
+        {"<point name='v'>-1e300,1e39</point>", [] { EXPECT_EQ(LMValue::getPoint("v"), Point(-HUGE_VALF, HUGE_VALF)); }},
         {"<bool name='v'/>", [] { EXPECT_FALSE(LMValue::getBool("v")); }},
-        {"<stringArray name='v'><i>a\\nb</i><i>c</i></stringArray>",
+        {"<stringArray name='v'><i>a\\nb</i><i> c  d </i></stringArray>",
          [] {
              EXPECT_EQ(LMValue::getString("v", 0), "a\\nb");
-             EXPECT_EQ(LMValue::getString("v", 1), "c");
+             EXPECT_EQ(LMValue::getString("v", 1), " c  d ");
          }},
         {"<intArray name='v'><i>1</i><x>2</x><i>3</i></intArray>",
          [] {
