@@ -124,8 +124,8 @@ TEST_F(BoxHubSceneTest, TheCarCarriesTheSecondAdvertisementOrTheWordOrNothing) {
     const std::string folder = BoxConst::getSDCARD_IMG_PATH();
     struct Case {
         const char* name;
-        const char* imageName;   // "car_ad2_img_en"
-        const char* fileBytes;   // null: no file; "png": a valid image; else these bytes
+        const char* imageName; // "car_ad2_img_en"
+        const char* fileBytes; // null: no file; "png": a valid image; else these bytes
         const char* word;
         bool carAd2, adWord, fileLeft;
     } cases[] = {
@@ -199,8 +199,8 @@ TEST_F(BoxHubSceneTest, TheSwipeNeedsMoreThanATenthOfTheWidthFromAStartAboveZero
     struct Case {
         float startX, endX;
         bool rides;
-    } cases[] = {{0, 500, false},     {300, 402, false},   {300, 402.5f, true},
-                 {500, 398, false},   {500, 397.5f, true}, {0.5f, 200, true}};
+    } cases[] = {{0, 500, false},   {300, 402, false},   {300, 402.5f, true},
+                 {500, 398, false}, {500, 397.5f, true}, {0.5f, 200, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.startX << " -> " << c.endX);
         restartEngine();

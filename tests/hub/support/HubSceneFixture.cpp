@@ -64,6 +64,12 @@ void HubSceneFixture::addApps(int type, int count, int firstId) {
     list->release();
 }
 
+void HubSceneFixture::tapAt(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    driver->tapAt(centreOf(node));
+    driver->advance();
+}
+
 engine::Point HubSceneFixture::centreOf(engine::Node* node) {
     const engine::Rect box = node->worldBoundingBox();
     return engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);

@@ -32,6 +32,8 @@ protected:
     void clearCalls() { log.clear(); }
     /// Writes records of the type into the app database, numbered from firstId (appKey "com.example.<id>").
     void addApps(int type, int count, int firstId);
+    /// A tap on the node's centre and the frame that delivers it.
+    void tapAt(engine::Node* node);
     /// Design point of a node's centre in the view.
     static engine::Point centreOf(engine::Node* node);
 

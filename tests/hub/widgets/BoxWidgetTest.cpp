@@ -1,0 +1,258 @@
+#include "hub/support/HubSceneFixture.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/platform/UserDefault.h"
+#include "framework/Util/LMSharePre.h"
+#include "framework/core/LMDirector.h"
+#include "framework/resource/LMValue.h"
+#include "framework/view/LMView.h"
+#include "hub/widgets/BoxHub.h"
+#include "hub/widgets/BoxLayer3_AdWord.h"
+#include "hub/widgets/BoxLayer3_Bird.h"
+#include "hub/widgets/BoxLayer3_CarAd.h"
+#include "hub/widgets/BoxLayer3_CountLabel.h"
+#include "hub/widgets/BoxLayer3_Panda.h"
+#include "hub/widgets/BoxLayer3_PlumCart.h"
+#include "hub/widgets/BoxLayer3_Share.h"
+#include "hub/widgets/BoxLink.h"
+
+using hubtest::HubSceneFixture;
+using lorimat::LMSharePre;
+
+namespace {
+
+const engine::Color3B kGrey(150, 150, 150), kWhite(255, 255, 255), kBlack(0, 0, 0);
+
+class BoxWidgetTest : public HubSceneFixture {
+protected:
+    /// Began, the colour it left, ended; answers the Java side's calls of the end.
+    std::vector<std::string> press(lorimat::LMTouchDelegate* widget, engine::Node* node, engine::Color3B* tint) {
+        clearCalls();
+        clearSounds();
+        EXPECT_TRUE(widget->touchBegan(engine::Point()));
+        *tint = node->getColor();
+        widget->touchEnded(engine::Point());
+        return javaCalls();
+    }
+};
+
+TEST_F(BoxWidgetTest, EachButtonTintsThenDoesItsSteps) {
+    loadValues("app_about.xml");
+    startHub();
+    LMSharePre::setString("show_plum_cart_en", "0");
+    run(1.1f);
+    struct Case {
+        int tag;
+        std::vector<std::string> calls;
+        bool clicks;
+        const char* next; // controller after the frames that follow, "" = still the hub
+    } cases[] = {
+        {BoxTag::DOWNLOAD_ALL, {"MarketJni.launchMarketDownloadAll \"vantel\""}, true, ""},
+        {BoxTag::PLUM_CART, {}, false, ""}, // no link stored: restore only
+        {BoxTag::GO_SELF, {"MarketJni.sendTDMsg \"GoSlef_click\""}, true, "BoxLayer4Controller"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        engine::Node* node = tagged(c.tag);
+        ASSERT_NE(node, nullptr);
+        engine::Color3B tint;
+        std::vector<std::string> calls = press(dynamic_cast<lorimat::LMTouchDelegate*>(node), node, &tint);
+        EXPECT_EQ(tint, kGrey);
+        EXPECT_EQ(node->getColor(), kWhite);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(played("box_music/raw/box_click.ogg"), c.clicks);
+    }
+    run(2.5f);
+    EXPECT_EQ(currentName(), "BoxLayer4Controller");
+}
+
+TEST_F(BoxWidgetTest, TheAboutButtonSwitchesTheHubOffAndPushesTheAboutScreen) {
+    startHub();
+    lorimat::LMView* hubView = view();
+    engine::Node* about = tagged(BoxTag::ABOUT);
+    engine::Color3B tint;
+    EXPECT_EQ(press(dynamic_cast<lorimat::LMTouchDelegate*>(about), about, &tint),
+              std::vector<std::string>{"MarketJni.sendTDMsg \"About_click\""});
+    EXPECT_EQ(tint, kGrey);
+    EXPECT_TRUE(played("box_music/raw/box_click.ogg"));
+    EXPECT_FALSE(hubView->getTouchParent()->isEnabled());
+    EXPECT_FALSE(dynamic_cast<lorimat::LMTouch*>(about)->getTouched());
+    settle();
+    EXPECT_EQ(currentName(), "BoxLayer4Controller");
+}
+
+TEST_F(BoxWidgetTest, ShareSendsItsEventRestoresThenClicks) {
+    startHub();
+    auto* share = new BoxLayer3_Share;
+    view()->addChild(share);
+    engine::Color3B tint;
+    EXPECT_EQ(press(share, share, &tint),
+              (std::vector<std::string>{"MarketJni.sendTDMsg \"Share_click\"", "SystemJni.share"}));
+    EXPECT_EQ(tint, kGrey);
+    EXPECT_TRUE(played("box_music/raw/box_click.ogg"));
+}
+
+TEST_F(BoxWidgetTest, LinksOpenOnlyWhenPresentAndOfAWebOrMarketScheme) {
+    startHub();
+    struct Case {
+        const char* link;
+        std::vector<std::string> carCalls;
+    } cases[] = {
+        {"http://ad.example/car",
+         {"MarketJni.sendTDMsg2 \"Car_Ad_click\" \"http://ad.example/car\"",
+          "MarketJni.openAdUrl \"http://ad.example/car\""}},
+        {"market://details?id=com.vantel.abc",
+         {"MarketJni.sendTDMsg2 \"Car_Ad_click\" \"market://details?id=com.vantel.abc\"",
+          "MarketJni.openAdUrl \"market://details?id=com.vantel.abc\""}},
+        {"", {}},
+        {"file:///sdcard/secret", {"MarketJni.sendTDMsg2 \"Car_Ad_click\" \"file:///sdcard/secret\""}},
+        {"javascript:alert(1)", {"MarketJni.sendTDMsg2 \"Car_Ad_click\" \"javascript:alert(1)\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        auto* car = new BoxLayer3_CarAd(c.link);
+        view()->addChild(car);
+        engine::Color3B tint;
+        EXPECT_EQ(press(car, car, &tint), c.carCalls);
+        EXPECT_TRUE(played("box_music/raw/box_click.ogg"));
+        EXPECT_EQ(car->getColor(), kWhite);
+
+        auto* word = new BoxLayer3_AdWord(c.link);
+        view()->addChild(word);
+        std::vector<std::string> wordCalls = press(word, word, &tint);
+        EXPECT_EQ(tint, kGrey);
+        EXPECT_EQ(word->getColor(), kBlack);
+        EXPECT_TRUE(played("box_music/raw/box_click.ogg"));
+        // The word sends no event: only the opening, when the link is fit to open.
+        if (c.carCalls.size() == 2)
+            EXPECT_EQ(wordCalls, std::vector<std::string>{c.carCalls[1]});
+        else
+            EXPECT_TRUE(wordCalls.empty());
+    }
+}
+
+TEST_F(BoxWidgetTest, TheShopSignReadsAnEmptyLinkAgainAtTouchEnd) {
+    startHub();
+    auto* sign = new BoxLayer3_PlumCart("");
+    view()->addChild(sign);
+    engine::Color3B tint;
+    EXPECT_TRUE(press(sign, sign, &tint).empty());
+    EXPECT_FALSE(played("box_music/raw/box_click.ogg"));
+    engine::UserDefault::getInstance()->setStringForKey("show_plum_cart_url_en", "https://shop.example/en");
+    EXPECT_EQ(press(sign, sign, &tint),
+              (std::vector<std::string>{"MarketJni.sendTDMsg2 \"plum_cart\" \"https://shop.example/en\"",
+                                        "MarketJni.openAdUrl \"https://shop.example/en\""}));
+    EXPECT_EQ(sign->getLink(), "https://shop.example/en");
+}
+
+TEST_F(BoxWidgetTest, TheShopSignDropsThenSwings) {
+    startHub();
+    auto* sign = new BoxLayer3_PlumCart("");
+    view()->addChild(sign);
+    const engine::Point start = sign->getPosition();
+    const float height = sign->getContentSize().height;
+    run(0.6f);
+    EXPECT_NEAR(sign->getPosition().y, start.y - 0.93f * height, 0.01f);
+    run(4.0f);
+    EXPECT_NEAR(sign->getRotation(), 10.0f, 0.1f);
+    run(8.0f);
+    EXPECT_NEAR(sign->getRotation(), -10.0f, 0.3f);
+}
+
+TEST_F(BoxWidgetTest, BadgesCapTheCountAndHideBelowOne) {
+    lorimat::LMValue::getInstance()->load("box-value.xml");
+    struct Case {
+        int count;
+        const char* frame;
+        bool visible;
+    } cases[] = {{25, "box/countLabel.plist@20.png", true},
+                 {20, "box/countLabel.plist@20.png", true},
+                 {1, "box/countLabel.plist@1.png", true},
+                 {0, "box/countLabel.plist@0.png", false},
+                 {-3, "box/countLabel.plist@0.png", false}};
+    for (const Case& c : cases) {
+        auto* badge = new BoxLayer3_CountLabel(c.count, engine::Point(5, 6), 7);
+        EXPECT_EQ(badge->getImage(), c.frame) << c.count;
+        EXPECT_EQ(badge->isVisible(), c.visible) << c.count;
+        EXPECT_EQ(badge->getTag(), 7);
+        EXPECT_FALSE(badge->getTouched());
+    }
+}
+
+TEST_F(BoxWidgetTest, ThePandaPlaysItsSeasonsAnimationThenRestsForOneAndAHalfSeconds) {
+    struct Case {
+        const char* code;
+        int frames;
+        float seconds;
+    } cases[] = {{"", 5, 1.5f}, {"0", 5, 1.5f}, {"1", 4, 1.2f}, {"2", 4, 1.2f}, {"3", 2, 0.6f}, {"4", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        BoxLayer3_Panda::Animation animation = BoxLayer3_Panda::animationFor(c.code);
+        EXPECT_EQ(animation.frames, c.frames);
+        EXPECT_FLOAT_EQ(animation.seconds, c.seconds);
+    }
+    startHub();
+    auto* panda = dynamic_cast<BoxLayer3_Panda*>(tagged(BoxTag::PANDA));
+    ASSERT_NE(panda, nullptr);
+    clearSounds();
+    tapAt(panda);
+    EXPECT_TRUE(played("box_music/raw/box_pomo.ogg"));
+    EXPECT_EQ(panda->numberOfRunningActions(), 1u);
+    EXPECT_FALSE(panda->getTouched());
+    run(1.4f);
+    clearSounds();
+    tapAt(panda);
+    EXPECT_FALSE(played("box_music/raw/box_pomo.ogg"));
+    run(0.2f);
+    EXPECT_TRUE(panda->getTouched());
+    EXPECT_EQ(panda->getImage(), "box/season/spring/panda1.png");
+    tapAt(panda);
+    EXPECT_TRUE(played("box_music/raw/box_pomo.ogg"));
+
+    // A code outside the table: the sound and the reset, no animation.
+    LMSharePre::setString("bg_en", "4");
+    panda->recover(0);
+    panda->runAction(engine::DelayTime::create(5));
+    clearSounds();
+    EXPECT_TRUE(panda->touchBegan(engine::Point()));
+    EXPECT_TRUE(played("box_music/raw/box_pomo.ogg"));
+    EXPECT_EQ(panda->numberOfRunningActions(), 0u);
+    EXPECT_EQ(panda->getImage(), "box/season/spring/panda1.png");
+}
+
+TEST_F(BoxWidgetTest, TheBirdFlapsTwiceOnEveryTouchAndReturnsToItsFrame) {
+    startHub();
+    auto* bird = dynamic_cast<BoxLayer3_Bird*>(tagged(BoxTag::BIRD));
+    ASSERT_NE(bird, nullptr);
+    clearSounds();
+    tapAt(bird);
+    EXPECT_TRUE(played("box_music/raw/box_bird.ogg"));
+    EXPECT_EQ(bird->numberOfRunningActions(), 1u);
+    EXPECT_EQ(bird->getColor(), kWhite);
+    run(0.5f);
+    tapAt(bird);
+    EXPECT_EQ(bird->numberOfRunningActions(), 1u) << "a touch restarts the flap";
+    run(0.85f);
+    EXPECT_EQ(bird->numberOfRunningActions(), 0u);
+    EXPECT_EQ(bird->getImage(), "box/season/spring/bird1.png");
+}
+
+TEST(BoxLinkTest, OnlyWebAndMarketLinksAreOpenable) {
+    struct Case {
+        const char* url;
+        bool openable;
+    } cases[] = {{"http://a.example/x", true},
+                 {"HTTPS://a.example", true},
+                 {"market://details?id=x", true},
+                 {"", false},
+                 {"http://", false},
+                 {"file:///etc/passwd", false},
+                 {"intent://x#Intent;end", false},
+                 {"javascript:alert(1)", false},
+                 {"ahttp://x", false},
+                 {"http://a.example/\nx", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BoxLink::isOpenable(c.url), c.openable) << c.url;
+}
+
+} // namespace
