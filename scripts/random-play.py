@@ -2,12 +2,13 @@
 """Writes a seeded random play script for lorimat-host: taps, drags, a second finger, back keys.
 
     random-play.py --seed 7 --frames 20000 [--size 1024x768] [--start 30] [--avoid X,Y,W,H]... [--no-back]
-                   [--then FILE]
+                   [--then FILE] [--tap-every N:X,Y]
 
 Coordinates are window pixels, origin top-left, as the host's scripts take them. --avoid keeps touches out of
 rectangles (the button bar, say) so a run stays in one scene; --start leaves the first frames for loading.
 --then appends a script of its own (a check that the scene still plays, say) with its frames counted from the
-end of the random part. The same arguments always write the same script.
+end of the random part. --tap-every adds a tap of its own finger (touch 2) at X,Y every N frames (a way back to
+the screen under test, say). The same arguments always write the same script.
 """
 import argparse
 import random
@@ -20,6 +21,18 @@ def parse_rect(text):
     except ValueError:
         raise argparse.ArgumentTypeError("wants X,Y,W,H, got %r" % text)
     return x, y, w, h
+
+
+def parse_every(text):
+    try:
+        every, _, point = text.partition(":")
+        x, y = (float(v) for v in point.split(","))
+        every = int(every)
+    except ValueError:
+        raise argparse.ArgumentTypeError("wants N:X,Y, got %r" % text)
+    if every < 2:
+        raise argparse.ArgumentTypeError("N must be at least 2")
+    return every, x, y
 
 
 def parse_size(text):
@@ -78,6 +91,7 @@ def main():
     parser.add_argument("--avoid", type=parse_rect, action="append", default=[], help="X,Y,W,H kept free")
     parser.add_argument("--no-back", action="store_true", help="no back keys")
     parser.add_argument("--then", help="a script to play after the random part")
+    parser.add_argument("--tap-every", type=parse_every, help="N:X,Y: a tap of touch 2 at X,Y every N frames")
     args = parser.parse_args()
     if args.frames <= args.start + 2:
         parser.error("--frames must leave room after --start")
@@ -102,6 +116,11 @@ def main():
             player.emit(frame, "key back")
             frame += 1
         frame += rng.randint(0, 40)
+    if args.tap_every:
+        every, x, y = args.tap_every
+        for frame in range(args.start + every, last, every):
+            player.emit(frame, "down 2 %.0f %.0f" % (x, y))
+            player.emit(frame + 1, "up 2 %.0f %.0f" % (x, y))
     player.lines.sort()
     if args.then:
         with open(args.then) as then:

@@ -4,6 +4,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/nodes/LayerColor.h"
 #include "framework/Util/LMFileUtil.h"
+#include "framework/Util/LMSharePre.h"
 #include "framework/core/LMController.h"
 #include "framework/core/LMDirector.h"
 #include "framework/core/LMLoadingController.h"
@@ -68,6 +69,21 @@ TEST_F(BoxLaunchTest, StartGameWithoutAControllerToMakeFadesToAPlainController) 
     BoxUtil::startGame();
     run(2.0f);
     EXPECT_EQ(currentName(), "LMController");
+}
+
+TEST_F(BoxLaunchTest, BothLoadingScreensStartTheAdvertisementCheckWhenItIsDue) {
+    hubtest::MakerServer& server = useServer();
+    loadValues("app_about.xml");
+    lorimat::LMSharePre::setInt("ad_lastUpdateTime", 0);
+    BoxUtil::runGame();
+    driver->advance();
+    ASSERT_TRUE(waitForWorkers());
+    EXPECT_EQ(server.hits("checkplumcart.php"), 1);
+    lorimat::LMSharePre::setInt("ad_lastUpdateTime", 0);
+    BoxUtil::startGame();
+    driver->advance(2);
+    ASSERT_TRUE(waitForWorkers());
+    EXPECT_EQ(server.hits("checkplumcart.php"), 2);
 }
 
 TEST_F(BoxLaunchTest, TheReturnButtonLeadsToTheHubOfTheGamesType) {

@@ -1,4 +1,4 @@
-#include "hub/support/HubFixture.h"
+#include "hub/support/HubSceneFixture.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -14,11 +14,11 @@
 
 #include <cmath>
 
-using hubtest::HubFixture;
+using hubtest::HubSceneFixture;
 
 namespace {
 
-class BoxUtilTest : public HubFixture {
+class BoxUtilTest : public HubSceneFixture {
 protected:
     lorimat::LMView* showPlainScreen() {
         lorimat::LMDirector::getInstance()->runWithScene(lorimat::LMScene::create(new lorimat::LMController));

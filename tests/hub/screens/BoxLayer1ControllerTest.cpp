@@ -1,4 +1,4 @@
-#include "hub/support/HubFixture.h"
+#include "hub/support/HubSceneFixture.h"
 
 #include "engine/nodes/LabelTTF.h"
 #include "engine/nodes/LayerColor.h"
@@ -11,11 +11,11 @@
 
 #include <ctime>
 
-using hubtest::HubFixture;
+using hubtest::HubSceneFixture;
 
 namespace {
 
-class BoxLayer1ControllerTest : public HubFixture {};
+class BoxLayer1ControllerTest : public HubSceneFixture {};
 
 TEST_F(BoxLayer1ControllerTest, AWhiteScreenWithTheLogoAndThisYearsCopyright) {
     lorimat::LMDirector::getInstance()->runWithScene(lorimat::LMScene::create(new BoxLayer1Controller));
