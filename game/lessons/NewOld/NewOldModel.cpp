@@ -68,8 +68,8 @@ float number(const std::string& name) {
 }
 
 engine::ActionInterval* lidJump(float duration, const std::string& by) {
-    return engine::EaseBackOut::create(engine::JumpBy::create(duration, point(by), number("box_can1"),
-                                                              static_cast<unsigned>(number("box_can2"))));
+    return engine::EaseBackOut::create(
+        engine::JumpBy::create(duration, point(by), number("box_can1"), static_cast<unsigned>(number("box_can2"))));
 }
 
 void addParticle(engine::Node* parent, const std::string& file, const engine::Point& at) {
@@ -131,8 +131,9 @@ void NewOldModel::wandShow() {
 }
 
 void NewOldModel::wandUpDown(engine::Node* wand) {
-    wand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(kWandBobTime, point("wand_up")), engine::MoveBy::create(kWandBobTime, point("wand_down")))));
+    wand->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(kWandBobTime, point("wand_up")),
+                                 engine::MoveBy::create(kWandBobTime, point("wand_down")))));
 }
 
 void NewOldModel::magicWand(const engine::Point& at) {
@@ -146,11 +147,11 @@ void NewOldModel::wandMiracle(engine::Node* wand) {
     LMSound::getInstance()->playEffect("sounds/no_show.mp3");
     auto* jump = engine::JumpBy::create(number("magic_jutime"), point("magic_jupos"), number("magic_jucan1"),
                                         static_cast<unsigned>(number("magic_jucan2")));
-    wand->runAction(engine::Spawn::create(
-        engine::MoveBy::create(number("magic_time1"), point("magic_pos1")),
-        engine::RotateBy::create(number("magic_rotime"), number("magic_roRound")),
-        engine::Sequence::create(jump, engine::DelayTime::create(1.0f),
-                                 engine::CallFuncN::create(this, &NewOldModel::removeSprite))));
+    wand->runAction(
+        engine::Spawn::create(engine::MoveBy::create(number("magic_time1"), point("magic_pos1")),
+                              engine::RotateBy::create(number("magic_rotime"), number("magic_roRound")),
+                              engine::Sequence::create(jump, engine::DelayTime::create(1.0f),
+                                                       engine::CallFuncN::create(this, &NewOldModel::removeSprite))));
     clothShow();
 }
 
@@ -199,8 +200,8 @@ void NewOldModel::addPanda() {
 
     for (int i = 1; i <= kGiftCount; ++i) {
         const engine::Point at(number("giftCan1"), static_cast<float>(i % 5) * number("giftCan2") + number("giftCan3"));
-        auto* present =
-            new GirlGiftSprite(LMStringUtil::createWithFormat("newOldScene/gift.plist@gift%d.png", i), at, kGiftTag + i, this);
+        auto* present = new GirlGiftSprite(LMStringUtil::createWithFormat("newOldScene/gift.plist@gift%d.png", i), at,
+                                           kGiftTag + i, this);
         present->setScale(0);
         present->setVisible(false);
         present->setTouchEnabled(true, 0);

@@ -33,7 +33,7 @@ public:
         kBoxBaseTag = 13,
         kWornNewTag = 21,
         kWornOldTag = 22,
-        kGiftTag = 30, // + 1 to 4
+        kGiftTag = 30,   // + 1 to 4
         kAssistTag = 40, // + 1 to 4
         kBroomTag = 50,
         kRubbishTag = 60, // + 1 to 4

@@ -106,8 +106,8 @@ void WidthNarrowModel::addResource() {
     LMSharePre::setInt(kType, type);
     for (int i = 1; i <= 2; ++i) {
         const engine::Point at = point(format("door%d_%d", i, 1));
-        auto* frame = new lorimat::LMSprite(format("widthNarrow/dish%d.plist@door%d_%d.png", type, i, type), at,
-                                            kFrameTag + i);
+        auto* frame =
+            new lorimat::LMSprite(format("widthNarrow/dish%d.plist@door%d_%d.png", type, i, type), at, kFrameTag + i);
         frame->setVisible(false);
         view->addChild(frame, kDoorZ);
         auto* outline = new XuDoorSprite(format("widthNarrow/xuDoor%d.png", i), at, kOutlineTag + i, this);

@@ -392,7 +392,8 @@ TEST_F(NewOldModelTest, LeavingWithTheDirtLaidSwitchesOnce) {
 class DiretViewTest : public NewOldModelTest {
 protected:
     static void SetUpTestSuite() {
-        if (engine::EglOffscreenContext::isAvailable()) context_ = engine::EglOffscreenContext::create(64, 64).release();
+        if (engine::EglOffscreenContext::isAvailable())
+            context_ = engine::EglOffscreenContext::create(64, 64).release();
     }
     static void TearDownTestSuite() {
         delete context_;
@@ -507,9 +508,9 @@ TEST_F(DiretViewTest, TheLayerTakesTouchesOnlyWhileInTheSceneAndNeedsNoControlle
 
     auto image = [&]() {
         return std::unique_ptr<engine::Image, void (*)(engine::Image*)>(layer->getRenderTexture()->newImage(),
-                                                                       [](engine::Image* i) {
-                                                                           if (i) i->release();
-                                                                       });
+                                                                        [](engine::Image* i) {
+                                                                            if (i) i->release();
+                                                                        });
     };
     // While it is in the scene, its moves wipe.
     const engine::Point at = value("dirPos");

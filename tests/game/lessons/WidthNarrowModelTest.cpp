@@ -212,7 +212,8 @@ TEST_F(WidthNarrowModelTest, FoodTappedOrDraggedComesForwardOnceAndGoesAfterItsB
     dragFromTo(food(2)->getPosition(), engine::Point(500, 420));
     EXPECT_EQ(food(2)->getPosition(), value("foodMove2"));
     EXPECT_EQ(LMSharePre::getInt("doorCount2"), 2);
-    EXPECT_TRUE(showsFrame(food(2), LMStringUtil::createWithFormat("widthNarrow/dish%d.plist@dish2_%d_2.png", type, type)));
+    EXPECT_TRUE(
+        showsFrame(food(2), LMStringUtil::createWithFormat("widthNarrow/dish%d.plist@dish2_%d_2.png", type, type)));
 
     struct Bites {
         int n;
