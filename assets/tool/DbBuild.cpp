@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     sqlite3* db = nullptr;
     int code = sqlite3_open(temporary.c_str(), &db);
     char* message = nullptr;
-    if (code == SQLITE_OK) code = sqlite3_exec(db, ("begin;" + sql.str() + ";commit;").c_str(), nullptr, nullptr, &message);
+    if (code == SQLITE_OK)
+        code = sqlite3_exec(db, ("begin;" + sql.str() + ";commit;").c_str(), nullptr, nullptr, &message);
     if (code != SQLITE_OK) {
         std::fprintf(stderr, "lm-dbbuild: %s: %s\n", argv[1], message ? message : sqlite3_errmsg(db));
         sqlite3_free(message);

@@ -19,11 +19,24 @@ using lorimat::LMFileUtil;
 using lorimat::LMSqliteDataBase;
 
 const char* const BoxDBModel::DB_NAME = "apps201210.sqlite";
-const char* const BoxDBModel::APP_COLUMNS[18] = {
-    "appID",   "appName",       "appPrice",         "appLogo",     "appDarkLogo",          "appInfo",
-    "appUrl",  "appVersion",    "appKey",           "appType",     "appLanguage",          "appServerLogoUrl",
-    "appServerDarkLogoUrl",     "appSize",          "appShortName", "displayIndex",        "appType2",
-    "displayIndex2"};
+const char* const BoxDBModel::APP_COLUMNS[18] = {"appID",
+                                                 "appName",
+                                                 "appPrice",
+                                                 "appLogo",
+                                                 "appDarkLogo",
+                                                 "appInfo",
+                                                 "appUrl",
+                                                 "appVersion",
+                                                 "appKey",
+                                                 "appType",
+                                                 "appLanguage",
+                                                 "appServerLogoUrl",
+                                                 "appServerDarkLogoUrl",
+                                                 "appSize",
+                                                 "appShortName",
+                                                 "displayIndex",
+                                                 "appType2",
+                                                 "displayIndex2"};
 
 std::map<int, BoxAppList*> BoxDBModel::appList;
 std::atomic<bool> BoxDBModel::boxUpdating{false};
@@ -32,8 +45,8 @@ std::atomic<bool> BoxDBModel::boxUpdated{false};
 namespace {
 
 // The keys of a list read from the database.
-const char* const kListKeys[] = {"appShortName", "appLogo", "appDarkLogo", "appKey",   "appInfo", "appName",
-                                 "appVersion",   "appSize", "appPrice",    "appUrl",   "appType2"};
+const char* const kListKeys[] = {"appShortName", "appLogo", "appDarkLogo", "appKey", "appInfo", "appName",
+                                 "appVersion",   "appSize", "appPrice",    "appUrl", "appType2"};
 
 // The engine thread's first use and the update's worker may meet on a first start.
 std::mutex& copyLock() {
@@ -100,7 +113,8 @@ bool BoxDBModel::updateLocalDB(const BoxAppList* list, long serverTime) {
     if (!db->exec("begin immediate;")) return false;
 
     std::string insert = "insert into apps_info (";
-    for (size_t i = 0; i < 18; ++i) insert += std::string(i ? ", " : "") + APP_COLUMNS[i];
+    for (size_t i = 0; i < 18; ++i)
+        insert += std::string(i ? ", " : "") + APP_COLUMNS[i];
     insert += ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);";
 
     bool ok = true;
@@ -142,7 +156,8 @@ BoxAppList* BoxDBModel::getAppList(int type) {
     Connection connection;
     if (!connection.db) return list;
     std::string columns;
-    for (const char* key : kListKeys) columns += std::string(columns.empty() ? "" : ", ") + key;
+    for (const char* key : kListKeys)
+        columns += std::string(columns.empty() ? "" : ", ") + key;
     std::string sql = "select " + columns + " from apps_info where appLanguage = ?";
     std::vector<std::string> values{BoxUtil::getLang4Box()};
     if (type != 0) {
@@ -163,8 +178,8 @@ BoxAppList* BoxDBModel::getAppList(int type) {
 
 void BoxDBModel::updateAppList() {
     clearAppList();
-    for (int type : {BoxConst::GAME, BoxConst::GAME2, BoxConst::KNOW, BoxConst::KNOW2, BoxConst::MUSIC,
-                     BoxConst::MUSIC2}) {
+    for (int type :
+         {BoxConst::GAME, BoxConst::GAME2, BoxConst::KNOW, BoxConst::KNOW2, BoxConst::MUSIC, BoxConst::MUSIC2}) {
         BoxAppList* list = getAppList(type);
         list->retain();
         appList[type] = list;
@@ -177,7 +192,8 @@ BoxAppList* BoxDBModel::getAppListCached(int type) {
 }
 
 void BoxDBModel::clearAppList() {
-    for (auto& entry : appList) entry.second->release();
+    for (auto& entry : appList)
+        entry.second->release();
     appList.clear();
 }
 

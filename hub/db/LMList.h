@@ -28,7 +28,8 @@ public:
         assert(i >= 0 && i < size() && "LMList::get out of range");
         if (i < 0 || i >= size()) return T();
         auto it = items_.begin();
-        for (int step = 0; step < i; ++step) ++it;
+        for (int step = 0; step < i; ++step)
+            ++it;
         return *it;
     }
 

@@ -77,7 +77,8 @@ BoxAppList* BoxCheckAppModel::downloadData4Server() {
     if (!root || !root->is_array()) return records;
     for (const lorimat::LMJsonNode* element : LMJsonUtil::parseJSONArray(root.get())) {
         BoxAppRecord record;
-        for (const char* key : BoxDBModel::APP_COLUMNS) record[key] = LMJsonUtil::getString(element, key);
+        for (const char* key : BoxDBModel::APP_COLUMNS)
+            record[key] = LMJsonUtil::getString(element, key);
         // appID is the key of the update: a record without one cannot replace anything.
         if (record["appID"].empty()) continue;
         records->add(record);

@@ -1,9 +1,9 @@
+#include "hub/db/BoxDBModel.h"
 #include "engine/director/Director.h"
 #include "framework/Util/LMCursor.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMSqliteDataBase.h"
 #include "framework/resource/LMLocalize.h"
-#include "hub/db/BoxDBModel.h"
 #include "hub/net/BoxConst.h"
 #include "hub/support/HubDataFixture.h"
 
@@ -21,7 +21,8 @@ protected:
 
     std::vector<std::string> shortNames(BoxAppList* list) {
         std::vector<std::string> names;
-        for (const BoxAppRecord& record : *list) names.push_back(record.at("appShortName"));
+        for (const BoxAppRecord& record : *list)
+            names.push_back(record.at("appShortName"));
         return names;
     }
 
@@ -31,7 +32,8 @@ protected:
         lorimat::LMSqliteDataBase* db = lorimat::LMSqliteDataBase::open(dbPath());
         if (lorimat::LMCursor* cursor =
                 db->query("select " + column + " from apps_info where appID = ? order by rowid;", {appID})) {
-            while (cursor->moveToNext()) values.push_back(cursor->getString(0));
+            while (cursor->moveToNext())
+                values.push_back(cursor->getString(0));
             cursor->release();
         }
         db->release();
@@ -41,7 +43,8 @@ protected:
     static BoxAppRecord record(const std::string& id, const std::string& name, const std::string& type = "2",
                                const std::string& order = "5") {
         BoxAppRecord r;
-        for (const char* column : BoxDBModel::APP_COLUMNS) r[column] = std::string(column) + " of " + id;
+        for (const char* column : BoxDBModel::APP_COLUMNS)
+            r[column] = std::string(column) + " of " + id;
         r["appID"] = id;
         r["appName"] = name;
         r["appShortName"] = name;
@@ -85,7 +88,8 @@ TEST_F(BoxDBModelTest, ListsOfEveryCategoryInNumericDisplayOrder) {
         {BoxConst::OTHER, {}},
         {BoxConst::NEXT2, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(shortNames(BoxDBModel::getAppList(c.type)), c.names) << c.type;
+    for (const Case& c : cases)
+        EXPECT_EQ(shortNames(BoxDBModel::getAppList(c.type)), c.names) << c.type;
 
     BoxAppList* all = BoxDBModel::getAppList(0);
     EXPECT_EQ(all->size(), 14);
@@ -96,7 +100,8 @@ TEST_F(BoxDBModelTest, ListsOfEveryCategoryInNumericDisplayOrder) {
         EXPECT_EQ(first.count(key), 1u) << key;
     // Quotes in values come back as they were.
     std::vector<std::string> names;
-    for (const BoxAppRecord& r : *all) names.push_back(r.at("appName"));
+    for (const BoxAppRecord& r : *all)
+        names.push_back(r.at("appName"));
     EXPECT_NE(std::find(names.begin(), names.end(), "Tom's Farm"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "Clay \"Studio\""), names.end());
 
@@ -139,7 +144,8 @@ TEST_F(BoxDBModelTest, AnUpdateReplacesRowsByIdAndAdvancesTheTime) {
     EXPECT_EQ(rowsOf("301", "appUrl"), std::vector<std::string>{"appUrl of 301"});
     EXPECT_EQ(rowsOf("998", "displayIndex2"), std::vector<std::string>{""});
     EXPECT_EQ(BoxDBModel::getLocalUpdateTime(), 1400000000);
-    EXPECT_EQ(shortNames(BoxDBModel::getAppList(BoxConst::GAME2)), (std::vector<std::string>{"brand new", "Maze", "Sudoku"}));
+    EXPECT_EQ(shortNames(BoxDBModel::getAppList(BoxConst::GAME2)),
+              (std::vector<std::string>{"brand new", "Maze", "Sudoku"}));
     // Other languages keep their time.
     LMLocalize::Lang = "ja";
     EXPECT_EQ(BoxDBModel::getLocalUpdateTime(), 1349049600);

@@ -1,9 +1,9 @@
+#include "hub/net/BoxCheckAdModel.h"
 #include "engine/director/Director.h"
 #include "framework/Util/LMDateUtil.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMSharePre.h"
 #include "framework/resource/LMLocalize.h"
-#include "hub/net/BoxCheckAdModel.h"
 #include "hub/net/BoxDownload.h"
 #include "hub/support/HubDataFixture.h"
 
@@ -58,9 +58,12 @@ const std::vector<StepKeys>& stepKeys() {
           {"ad_word_en", "New songs every week"},
           {"ad_word_url_en", "http://ad.example/en"}}},
         {"checkad.php?ad_lang",
-         {{"hot_app_com.vantel.farm", "true"}, {"hot_app_com.vantel.maze", "false"}, {"hot_app_com.vantel.paint", "false"}}},
+         {{"hot_app_com.vantel.farm", "true"},
+          {"hot_app_com.vantel.maze", "false"},
+          {"hot_app_com.vantel.paint", "false"}}},
         {"checkcarad.php", {{"car_ad_img_en", "img/ad/car1_en.png"}, {"car_ad_img_url_en", "http://ad.example/car1"}}},
-        {"checkcarad2.php", {{"car_ad2_img_en", "img/ad/car2_en.png"}, {"car_ad2_img_url_en", "http://ad.example/car2"}}},
+        {"checkcarad2.php",
+         {{"car_ad2_img_en", "img/ad/car2_en.png"}, {"car_ad2_img_url_en", "http://ad.example/car2"}}},
         {"checkplumcart.php", {{"show_plum_cart_en", "0"}, {"show_plum_cart_url_en", "http://shop.example/en"}}},
     };
     return steps;
@@ -80,7 +83,8 @@ TEST_F(BoxCheckAdModelTest, TheFiveRequestsInOrderTheirKeysAndTheImages) {
                             }));
     EXPECT_EQ(LMSharePre::getInt("ad_lastUpdateTime"), kNow);
     for (const StepKeys& step : stepKeys())
-        for (const auto& key : step.keys) EXPECT_EQ(LMSharePre::getString(key.first), key.second) << key.first;
+        for (const auto& key : step.keys)
+            EXPECT_EQ(LMSharePre::getString(key.first), key.second) << key.first;
     std::string served = readFile(std::string(LM_ASSETS_DIR) + "/server/ad/800_480/car1.png");
     ASSERT_FALSE(served.empty());
     EXPECT_EQ(readFile(imageFolder() + "img/ad/car1_en.png"), served);
@@ -130,25 +134,22 @@ TEST_F(BoxCheckAdModelTest, EachBadReplyWritesNothingForItsStepAndTheOthersGoOn)
         const char* mode;
         bool written;
         const char* unharmed;
-    } modes[] = {{"404", false, ""},
-                 {"malformed", false, ""},
-                 {"numbers", false, ""},
-                 {"traversal", false, "checkplumcart.php"},
-                 {"truncated", false, ""},
-                 {"redirect", true, ""}};
+    } modes[] = {{"404", false, ""},       {"malformed", false, ""},
+                 {"numbers", false, ""},   {"traversal", false, "checkplumcart.php"},
+                 {"truncated", false, ""}, {"redirect", true, ""}};
     for (const Case& mode : modes) {
         for (size_t failing = 0; failing < stepKeys().size(); ++failing) {
             SCOPED_TRACE(std::string(mode.mode) + " on " + stepKeys()[failing].route);
             std::filesystem::remove_all(sdcard);
             LMSharePre::setInt("ad_lastUpdateTime", 0);
             for (const StepKeys& step : stepKeys())
-                for (const auto& key : step.keys) LMSharePre::setString(key.first, "");
+                for (const auto& key : step.keys)
+                    LMSharePre::setString(key.first, "");
             server.reset();
             server.fault(stepKeys()[failing].route, mode.mode);
             check();
             for (size_t i = 0; i < stepKeys().size(); ++i) {
-                bool expectWritten =
-                    i != failing || mode.written || std::string(stepKeys()[i].route) == mode.unharmed;
+                bool expectWritten = i != failing || mode.written || std::string(stepKeys()[i].route) == mode.unharmed;
                 for (const auto& key : stepKeys()[i].keys)
                     EXPECT_EQ(LMSharePre::getString(key.first), expectWritten ? key.second : "") << key.first;
             }

@@ -1,9 +1,9 @@
+#include "hub/net/BoxCheckAppModel.h"
 #include "framework/Util/LMCursor.h"
 #include "framework/Util/LMSharePre.h"
 #include "framework/Util/LMSqliteDataBase.h"
 #include "framework/resource/LMLocalize.h"
 #include "hub/db/BoxDBModel.h"
-#include "hub/net/BoxCheckAppModel.h"
 #include "hub/net/BoxConst.h"
 #include "hub/support/HubDataFixture.h"
 
@@ -73,8 +73,8 @@ TEST_F(BoxCheckAppModelTest, NoNewerCatalogueNoFetch) {
     struct Case {
         long serverTime;
         const char* fault;
-    } cases[] = {{kShipped, "none"},          {kShipped - 1, "none"},       {99999999999, "none"},
-                 {kShipped + 100, "404"},     {kShipped + 100, "malformed"}, {kShipped + 100, "truncated"}};
+    } cases[] = {{kShipped, "none"},      {kShipped - 1, "none"},        {99999999999, "none"},
+                 {kShipped + 100, "404"}, {kShipped + 100, "malformed"}, {kShipped + 100, "truncated"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.serverTime) + " " + c.fault);
         BoxDBModel::boxUpdated = false;

@@ -1,7 +1,7 @@
+#include "hub/net/BoxConst.h"
 #include "framework/Util/LMSharePre.h"
 #include "framework/resource/LMLocalize.h"
 #include "hub/launch/BoxUtil.h"
-#include "hub/net/BoxConst.h"
 #include "hub/support/HubDataFixture.h"
 
 using hubtest::HubDataFixture;
@@ -55,9 +55,10 @@ TEST_F(BoxConstTest, TypesBelowSevenBelongToTheSmallHub) {
     struct Case {
         int type;
         bool small;
-    } cases[] = {{0, true}, {BoxConst::KNOW, true}, {BoxConst::NEXT, true}, {BoxConst::KNOW2, false},
-                 {BoxConst::NEXT2, false}};
-    for (const Case& c : cases) EXPECT_EQ(BoxConst::isSmallHub(c.type), c.small) << c.type;
+    } cases[] = {
+        {0, true}, {BoxConst::KNOW, true}, {BoxConst::NEXT, true}, {BoxConst::KNOW2, false}, {BoxConst::NEXT2, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BoxConst::isSmallHub(c.type), c.small) << c.type;
 }
 
 TEST_F(BoxConstTest, SeasonNamesOfTheStoredCode) {

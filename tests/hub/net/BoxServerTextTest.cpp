@@ -8,8 +8,10 @@
 namespace {
 
 TEST(BoxServerTextTest, PlainCodes) {
-    for (const char* good : {"en", "zh-Hans", "com.vantel.farm", "a_b-9"}) EXPECT_TRUE(BoxServerText::isPlainCode(good));
-    for (const char* bad : {"", "../en", "en/x", "a b", "x\n", "é", "a=b"}) EXPECT_FALSE(BoxServerText::isPlainCode(bad)) << bad;
+    for (const char* good : {"en", "zh-Hans", "com.vantel.farm", "a_b-9"})
+        EXPECT_TRUE(BoxServerText::isPlainCode(good));
+    for (const char* bad : {"", "../en", "en/x", "a b", "x\n", "é", "a=b"})
+        EXPECT_FALSE(BoxServerText::isPlainCode(bad)) << bad;
 }
 
 TEST(BoxServerTextTest, SafeRelativeNames) {

@@ -81,7 +81,8 @@ int MakerServer::totalHits() {
     nlohmann::json all = nlohmann::json::parse(control("hits"), nullptr, false);
     int total = 0;
     if (all.is_object())
-        for (auto& entry : all.items()) total += entry.value().get<int>();
+        for (auto& entry : all.items())
+            total += entry.value().get<int>();
     return total;
 }
 
@@ -89,7 +90,8 @@ std::vector<std::string> MakerServer::log() {
     nlohmann::json all = nlohmann::json::parse(control("log"), nullptr, false);
     std::vector<std::string> targets;
     if (all.is_array())
-        for (auto& entry : all) targets.push_back(entry.get<std::string>());
+        for (auto& entry : all)
+            targets.push_back(entry.get<std::string>());
     return targets;
 }
 
