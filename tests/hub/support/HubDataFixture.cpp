@@ -38,7 +38,6 @@ HubDataFixture::~HubDataFixture() {
     BoxDBModel::boxUpdating = false;
     BoxDBModel::boxUpdated = false;
     BoxClock::setSource(nullptr);
-    BoxConst::setHostPattern("");
 }
 
 MakerServer& HubDataFixture::useServer() {
