@@ -9,6 +9,6 @@ if(TARGET lorimat-host AND TARGET game AND Python3_Interpreter_FOUND)
                      -DFRAMES=20000 -DOUT=${CMAKE_CURRENT_BINARY_DIR}/horizontal-vertical-random
                      "-DAVOID=0,0,1024,110;0,650,120,118;900,650,124,118"
                      -DTHEN=${CMAKE_CURRENT_LIST_DIR}/horizontal-vertical-random.script
-                     "-DEXPECT=controller StraightCurveController" -P ${CMAKE_CURRENT_LIST_DIR}/support/random-play.cmake)
+                     "-DEXPECT=show 1;controller StraightCurveController" -P ${CMAKE_CURRENT_LIST_DIR}/support/random-play.cmake)
     set_tests_properties(game.horizontal_vertical_random_play PROPERTIES LABELS game TIMEOUT 300)
 endif()

@@ -113,6 +113,7 @@ TEST_F(HorizontalVerticalModelTest, BuildsTheLadderWithItsOutlinesTemplatesAndSc
     // The guide hand has come a second after the build and loops.
     ASSERT_NE(child(HorizontalVerticalModel::kGuideHandTag), nullptr);
     EXPECT_EQ(child(HorizontalVerticalModel::kGuideHandTag)->getZOrder(), 999999);
+    EXPECT_TRUE(static_cast<lorimat::LMSprite*>(child(HorizontalVerticalModel::kGuideHandTag))->hasImage());
 }
 
 TEST_F(HorizontalVerticalModelTest, ADropIsPlacedOnlyOnAnOpenAcceptingOutlineOfItsType) {
