@@ -3,8 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include "engine/textures/JpegCodec.h"
+#include "engine/textures/PngCodec.h"
+#include "engine/textures/TiffDecoder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,72 +16,47 @@
 
 namespace engine {
 
+bool withinImageLimits(unsigned long width, unsigned long height) {
+    return width > 0 && height > 0 && width <= static_cast<unsigned long>(Image::kMaxSide) &&
+           height <= static_cast<unsigned long>(Image::kMaxSide) &&
+           static_cast<size_t>(width) * static_cast<size_t>(height) * 4 <= Image::kMaxBytes;
+}
+
 namespace {
 
-enum class Format { Unknown, Png, Jpeg };
+enum class Format { Unknown, Png, Jpeg, Tiff };
 
 Format sniff(const unsigned char* data, size_t size) {
     static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (size >= 8 && std::memcmp(data, png, 8) == 0) return Format::Png;
     if (size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff) return Format::Jpeg;
+    // Classic TIFF (42) or BigTIFF (43), little- or big-endian.
+    if (size >= 4 && ((data[0] == 'I' && data[1] == 'I' && (data[2] == 42 || data[2] == 43) && data[3] == 0) ||
+                      (data[0] == 'M' && data[1] == 'M' && data[2] == 0 && (data[3] == 42 || data[3] == 43))))
+        return Format::Tiff;
     return Format::Unknown;
 }
 
-uint32_t bigEndian32(const unsigned char* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-// A PNG is complete when its chunks run, each within the data, up to an IEND chunk.
-bool pngComplete(const unsigned char* data, size_t size) {
-    size_t pos = 8;
-    while (pos + 12 <= size) {
-        uint32_t length = bigEndian32(data + pos);
-        if (length > size - pos - 12) return false;
-        if (std::memcmp(data + pos + 4, "IEND", 4) == 0) return true;
-        pos += 12 + length;
-    }
-    return false;
-}
-
-// A JPEG is complete when an end-of-image marker closes it (trailing padding allowed).
-bool jpegComplete(const unsigned char* data, size_t size) {
-    for (size_t i = size; i >= 2 && i + 4096 >= size; --i)
-        if (data[i - 2] == 0xff && data[i - 1] == 0xd9) return true;
-    return false;
-}
-
-// Format check, completeness and size caps; explains the rejection in reason.
-bool acceptable(const unsigned char* data, size_t size, const char** reason) {
+// The whole file through its format's decoder; explains a rejection in reason.
+bool decode(const unsigned char* data, size_t size, const std::string& label, DecodedImage& out,
+            std::string& reason) {
     if (!data || size == 0) {
-        *reason = "empty";
+        reason = "empty";
         return false;
     }
-    Format format = sniff(data, size);
-    if (format == Format::Unknown) {
-        *reason = "not a PNG or JPEG";
-        return false;
+    switch (sniff(data, size)) {
+    case Format::Png:
+        return PngCodec::decode(data, size, label, out, reason);
+    case Format::Jpeg:
+        return JpegCodec::decode(data, size, out, reason);
+    case Format::Tiff:
+        return TiffDecoder::decode(data, size, label, out, reason);
+    case Format::Unknown:
+        break;
     }
-    if (size > static_cast<size_t>(INT32_MAX) ||
-        (format == Format::Png ? !pngComplete(data, size) : !jpegComplete(data, size))) {
-        *reason = "truncated";
-        return false;
-    }
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &width, &height, &channels)) {
-        *reason = "unreadable header";
-        return false;
-    }
-    if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide ||
-        static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > Image::kMaxBytes) {
-        *reason = "too large";
-        return false;
-    }
-    return true;
+    reason = "not a PNG, JPEG or TIFF";
+    return false;
 }
-
-struct StbFree {
-    void operator()(unsigned char* p) const { stbi_image_free(p); }
-};
 
 bool hasSuffix(const std::string& text, const char* suffix) {
     size_t n = std::strlen(suffix);
@@ -88,12 +64,6 @@ bool hasSuffix(const std::string& text, const char* suffix) {
     for (size_t i = 0; i < n; ++i)
         if (std::tolower(static_cast<unsigned char>(text[text.size() - n + i])) != suffix[i]) return false;
     return true;
-}
-
-void appendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<unsigned char>*>(context);
-    auto* bytes = static_cast<unsigned char*>(data);
-    out->insert(out->end(), bytes, bytes + size);
 }
 
 } // namespace
@@ -108,31 +78,26 @@ bool Image::initWithImageFile(const std::string& name) {
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t size, const std::string& label) {
-    const char* reason = nullptr;
-    if (!acceptable(data, size, &reason)) {
-        log("IMAGE: [%s] rejected: %s", label.c_str(), reason);
+    DecodedImage decoded;
+    std::string reason;
+    if (!decode(data, size, label, decoded, reason)) {
+        log("IMAGE: [%s] rejected: %s", label.c_str(), reason.c_str());
         return false;
     }
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, StbFree> decoded(
-        stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4));
-    if (!decoded) {
-        log("IMAGE: [%s] cannot be decoded: %s", label.c_str(), stbi_failure_reason());
-        return false;
+    if (!decoded.premultiplied) {
+        for (size_t i = 0; i < decoded.rgba.size(); i += 4) {
+            unsigned char* p = &decoded.rgba[i];
+            unsigned alpha = p[3];
+            if (alpha == 255) continue;
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>((p[c] * alpha + 127) / 255);
+        }
     }
-    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    pixels_.assign(decoded.get(), decoded.get() + count * 4);
-    for (size_t i = 0; i < count; ++i) {
-        unsigned char* p = &pixels_[i * 4];
-        unsigned alpha = p[3];
-        if (alpha == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            p[c] = static_cast<unsigned char>((p[c] * alpha + 127) / 255);
-    }
-    width_ = width;
-    height_ = height;
+    pixels_ = std::move(decoded.rgba);
+    width_ = decoded.width;
+    height_ = decoded.height;
     premultiplied_ = true;
-    hasAlpha_ = channels == 2 || channels == 4;
+    hasAlpha_ = decoded.hasAlpha;
     return true;
 }
 
@@ -150,13 +115,9 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height, bo
     return true;
 }
 
-bool Image::isValidImageData(const unsigned char* data, size_t size) {
-    const char* reason = nullptr;
-    if (!acceptable(data, size, &reason)) return false;
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<unsigned char, StbFree> decoded(
-        stbi_load_from_memory(data, static_cast<int>(size), &width, &height, &channels, 4));
-    return decoded != nullptr;
+bool Image::isValidImageData(const unsigned char* data, size_t size, const std::string& label) {
+    Image probe;
+    return probe.initWithImageData(data, size, label);
 }
 
 bool Image::isValidImageFile(const std::string& name) {
@@ -172,7 +133,7 @@ bool Image::isValidImageFile(const std::string& name) {
         // Far beyond any acceptable picture: not worth reading on.
         if (bytes.size() > kMaxBytes) return false;
     }
-    return isValidImageData(bytes.data(), bytes.size());
+    return isValidImageData(bytes.data(), bytes.size(), name);
 }
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const {
@@ -196,9 +157,8 @@ bool Image::saveToFile(const std::string& path, bool withAlpha) const {
     }
     std::vector<unsigned char> encoded;
     bool jpeg = hasSuffix(path, ".jpg") || hasSuffix(path, ".jpeg");
-    int ok =
-        jpeg ? stbi_write_jpg_to_func(&appendBytes, &encoded, width_, height_, channels, out.data(), 90)
-             : stbi_write_png_to_func(&appendBytes, &encoded, width_, height_, channels, out.data(), width_ * channels);
+    bool ok = jpeg ? JpegCodec::encode(out.data(), width_, height_, channels, 90, encoded)
+                   : PngCodec::encode(out.data(), width_, height_, channels, encoded);
     if (!ok || encoded.empty()) {
         log("IMAGE: [%s] cannot be encoded", path.c_str());
         return false;

@@ -19,15 +19,17 @@ public:
     /// A new image with one reference, owned by the caller.
     Image() = default;
 
-    /// Decodes a PNG or JPEG file found through the file lookup; false (logged) when it cannot.
+    /// Decodes a PNG, JPEG or TIFF file found through the file lookup; false (logged) when it cannot.
     bool initWithImageFile(const std::string& name);
-    /// Decodes a PNG or JPEG held in memory; label names the data in the log.
+    /// Decodes a PNG, JPEG or TIFF held in memory, the whole file; false (logged) when any part of it is wrong or
+    /// the header announces more than the caps (checked before any pixel is allocated). Label names the data in
+    /// the log.
     bool initWithImageData(const unsigned char* data, size_t size, const std::string& label = "memory");
     /// Copies RGBA8888 pixels, top row first.
     bool initWithRawData(const unsigned char* rgba, int width, int height, bool premultiplied);
 
-    /// True when the data is a complete PNG or JPEG within the size caps.
-    static bool isValidImageData(const unsigned char* data, size_t size);
+    /// True when initWithImageData would accept the data (it runs it); a rejection is logged under the label.
+    static bool isValidImageData(const unsigned char* data, size_t size, const std::string& label = "memory");
     /// The same for a file (through the file lookup); a missing file is not valid.
     static bool isValidImageFile(const std::string& name);
 

@@ -7,8 +7,6 @@ if(LM_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_include_directories(engine_fuzz PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(engine_fuzz PUBLIC ${lm_fuzz_flags})
     target_link_libraries(engine_fuzz PUBLIC PkgConfig::LM_ENGINE_DEPS Threads::Threads)
-    set_source_files_properties(${PROJECT_SOURCE_DIR}/engine/textures/StbImplementation.cpp
-                                TARGET_DIRECTORY engine_fuzz PROPERTIES COMPILE_OPTIONS "-fno-sanitize=shift")
     foreach(fuzzer plist_fuzz:PlistFuzz user_default_fuzz:UserDefaultFuzz)
         string(REPLACE ":" ";" parts ${fuzzer})
         list(GET parts 0 target)
