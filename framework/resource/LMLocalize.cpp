@@ -11,6 +11,7 @@
 
 #include <minizip/unzip.h>
 
+#include <cassert>
 #include <cstring>
 
 namespace lorimat {
@@ -126,6 +127,15 @@ unsigned char* LMLocalize::getFileDataFromZip(const std::string& zipPath, const 
     unsigned char* data = getFileDataFromZip(zip, fileName, size);
     unzClose(zip);
     return data;
+}
+
+unsigned char* LMLocalize::getFileDataFromZip(const char* zipPath, const std::string& fileName, unsigned long* size) {
+    if (!zipPath) {
+        assert(zipPath && "getFileDataFromZip without a path");
+        if (size) *size = 0;
+        return nullptr;
+    }
+    return getFileDataFromZip(std::string(zipPath), fileName, size);
 }
 
 unsigned char* LMLocalize::getFileDataFromZip(void* zipFile, const std::string& fileName, unsigned long* size) {

@@ -46,6 +46,8 @@ public:
     /// or the entry cannot be read, the entry is larger than MaxZipEntrySize, or its size or CRC is wrong.
     static unsigned char* getFileDataFromZip(const std::string& zipPath, const std::string& fileName,
                                              unsigned long* size);
+    /// As above for a path held in C text; without it a char* path would convert to the archive handle below.
+    static unsigned char* getFileDataFromZip(const char* zipPath, const std::string& fileName, unsigned long* size);
     /// As above, from an archive opened with minizip's unzOpen (an unzFile); the archive stays open.
     static unsigned char* getFileDataFromZip(void* zipFile, const std::string& fileName, unsigned long* size);
     static const unsigned long MaxZipEntrySize = 64ul << 20;

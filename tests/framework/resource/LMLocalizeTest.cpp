@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -256,6 +257,25 @@ TEST_F(LMLocalizeFiles, CorruptZipEntriesAnswerNull) {
         EXPECT_EQ(LMLocalize::getFileDataFromZip(path, "e.bin", &size), nullptr);
         EXPECT_EQ(size, 0u);
     }
+}
+
+TEST_F(LMLocalizeFiles, ZipPathInCText) {
+    const std::string path = writeZip(tree, "a.zip", {{"a", "A"}});
+    // A path in a char buffer, as C APIs hand them out, reads the archive at that path.
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.push_back('\0');
+    char* mutablePath = buffer.data();
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(LMLocalize::getFileDataFromZip(mutablePath, "a", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data.get()), size), "A");
+
+    size = 0;
+    data.reset(LMLocalize::getFileDataFromZip(path.c_str(), "a", &size));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(size, 1u);
+    EXPECT_EQ(LMLocalize::getFileDataFromZip(tree.path("none.zip").c_str(), "a", &size), nullptr);
+    EXPECT_EQ(size, 0u);
 }
 
 TEST_F(LMLocalizeFiles, ZipEntryFromAnOpenArchive) {

@@ -1,12 +1,16 @@
 #include "framework/resource/LMTexture.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/support/TestImages.h"
+#include "engine/textures/Image.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "framework/support/AssetTree.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -213,6 +217,33 @@ TEST_F(LMTextureTest, ImagesFromAZipArchive) {
     tree.write("dl/cut.png", png.substr(0, png.size() / 2));
     EXPECT_FALSE(LMTexture::isImageVaild(tree.path("dl/cut.png")));
     EXPECT_FALSE(LMTexture::isImageVaild(tree.path("dl/none.png")));
+}
+
+TEST_F(LMTextureTest, ZipArchiveOfPngJpegAndTiff) {
+    std::vector<unsigned char> rgba(12 * 7 * 4, 200);
+    engine::Image source;
+    ASSERT_TRUE(source.initWithRawData(rgba.data(), 12, 7, false));
+    ASSERT_TRUE(source.saveToFile(tree.path("logo.jpg")));
+    engine_test::TiffSpec tiff;
+    tiff.width = 5;
+    tiff.height = 9;
+    tiff.samples.assign(5 * 9 * 3, 90);
+    const std::string zip = tree.writeZip("dl/start.zip", {{"a/one.png", tree.read(std::string("res/") + kImage)},
+                                                         {"a/two.jpg", tree.read("logo.jpg")},
+                                                         {"a/three.tif", engine_test::encodeTiff(tiff)}});
+
+    EXPECT_EQ(LMTexture::loadFromZip(zip, {"a/one.png", "a/two.jpg", "a/three.tif"}), 3);
+    const struct {
+        const char* name;
+        engine::Size size;
+    } expected[] = {{"a/one.png", {16, 8}}, {"a/two.jpg", {12, 7}}, {"a/three.tif", {5, 9}}};
+    for (const auto& image : expected) {
+        SCOPED_TRACE(image.name);
+        EXPECT_TRUE(LMTexture::isLoaded(image.name));
+        engine::SpriteFrame* frame = LMTexture::getAnimFrame(image.name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getRectInPixels().size, image.size);
+    }
 }
 
 } // namespace
