@@ -136,21 +136,25 @@ bool TiffDecoder::decode(const unsigned char* data, size_t size, const std::stri
         reason = source.failed ? source.message : "cannot be read";
         return false;
     }
+    // The RGBA reader multiplies unassociated alpha into colour pictures; associated alpha already is. Grey with
+    // unassociated alpha comes out straight.
+    bool grey = rgba.photometric == PHOTOMETRIC_MINISBLACK || rgba.photometric == PHOTOMETRIC_MINISWHITE;
+    bool premultiplied = !(grey && rgba.alpha == EXTRASAMPLE_UNASSALPHA);
     for (size_t i = 0; i < pixels.size(); i += 4) {
         uint32_t word;
         std::memcpy(&word, &pixels[i], 4);
-        pixels[i] = static_cast<unsigned char>(TIFFGetR(word));
-        pixels[i + 1] = static_cast<unsigned char>(TIFFGetG(word));
-        pixels[i + 2] = static_cast<unsigned char>(TIFFGetB(word));
-        pixels[i + 3] = static_cast<unsigned char>(TIFFGetA(word));
+        auto alpha = static_cast<unsigned char>(TIFFGetA(word));
+        // A file's associated alpha can be smaller than its colour, which premultiplied pixels never are.
+        unsigned char cap = premultiplied ? alpha : 255;
+        pixels[i] = std::min(static_cast<unsigned char>(TIFFGetR(word)), cap);
+        pixels[i + 1] = std::min(static_cast<unsigned char>(TIFFGetG(word)), cap);
+        pixels[i + 2] = std::min(static_cast<unsigned char>(TIFFGetB(word)), cap);
+        pixels[i + 3] = alpha;
     }
     out.rgba = std::move(pixels);
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
-    // The RGBA reader multiplies unassociated alpha into colour pictures; associated alpha already is. Grey with
-    // unassociated alpha comes out straight.
-    bool grey = rgba.photometric == PHOTOMETRIC_MINISBLACK || rgba.photometric == PHOTOMETRIC_MINISWHITE;
-    out.premultiplied = !(grey && rgba.alpha == EXTRASAMPLE_UNASSALPHA);
+    out.premultiplied = premultiplied;
     out.hasAlpha = rgba.alpha != 0;
     return true;
 }

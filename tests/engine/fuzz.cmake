@@ -1,13 +1,13 @@
-# libFuzzer targets of the engine's readers; only with -DLM_BUILD_FUZZ=ON and clang.
+# libFuzzer targets of the engine's readers (UB stops a run at its first report); only with -DLM_BUILD_FUZZ=ON and clang.
 if(LM_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set(lm_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    set(lm_fuzz_flags -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     # The whole engine, instrumented; a fuzzer links only the objects its reader needs.
     file(GLOB_RECURSE lm_fuzz_engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
     add_library(engine_fuzz STATIC ${lm_fuzz_engine_sources})
     target_include_directories(engine_fuzz PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_options(engine_fuzz PUBLIC ${lm_fuzz_flags})
     target_link_libraries(engine_fuzz PUBLIC PkgConfig::LM_ENGINE_DEPS Threads::Threads)
-    foreach(fuzzer plist_fuzz:PlistFuzz user_default_fuzz:UserDefaultFuzz)
+    foreach(fuzzer plist_fuzz:PlistFuzz user_default_fuzz:UserDefaultFuzz image_fuzz:ImageFuzz)
         string(REPLACE ":" ";" parts ${fuzzer})
         list(GET parts 0 target)
         list(GET parts 1 source)
