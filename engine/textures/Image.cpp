@@ -38,8 +38,7 @@ Format sniff(const unsigned char* data, size_t size) {
 }
 
 // The whole file through its format's decoder; explains a rejection in reason.
-bool decode(const unsigned char* data, size_t size, const std::string& label, DecodedImage& out,
-            std::string& reason) {
+bool decode(const unsigned char* data, size_t size, const std::string& label, DecodedImage& out, std::string& reason) {
     if (!data || size == 0) {
         reason = "empty";
         return false;

@@ -32,7 +32,9 @@ struct ErrorState {
     std::longjmp(state->jump, 1);
 }
 
-void onError(j_common_ptr cinfo) { fail(cinfo); }
+void onError(j_common_ptr cinfo) {
+    fail(cinfo);
+}
 
 // Level -1 is a warning about the data; other levels are trace messages. Apart from notes on metadata, a warning
 // means pixels were made up (a cut file, a bad Huffman code), so it ends the decode.
@@ -135,8 +137,8 @@ struct Compressor {
     }
 };
 
-bool writeImage(Compressor* out, ErrorState* errors, const unsigned char* pixels, int width, int height,
-                int channels, int quality) {
+bool writeImage(Compressor* out, ErrorState* errors, const unsigned char* pixels, int width, int height, int channels,
+                int quality) {
     jpeg_compress_struct* cinfo = &out->cinfo;
     if (setjmp(errors->jump)) return false;
     jpeg_create_compress(cinfo);
@@ -181,7 +183,8 @@ bool JpegCodec::decode(const unsigned char* data, size_t size, DecodedImage& out
         reason = errors.message;
         return false;
     }
-    if (decoder.cinfo.out_color_space == JCS_CMYK) cmykToRgba(pixels.data(), width * height, decoder.cinfo.saw_Adobe_marker);
+    if (decoder.cinfo.out_color_space == JCS_CMYK)
+        cmykToRgba(pixels.data(), width * height, decoder.cinfo.saw_Adobe_marker);
     out.rgba = std::move(pixels);
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);

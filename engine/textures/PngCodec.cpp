@@ -64,8 +64,7 @@ bool readHeader(png_structp png, png_infop info, Header* header, bool* tooLarge)
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     int depth = 0, interlace = 0;
-    png_get_IHDR(png, info, &header->width, &header->height, &depth, &header->colorType, &interlace, nullptr,
-                 nullptr);
+    png_get_IHDR(png, info, &header->width, &header->height, &depth, &header->colorType, &interlace, nullptr, nullptr);
     if (!withinImageLimits(header->width, header->height)) {
         *tooLarge = true;
         return false;
@@ -124,7 +123,9 @@ void onWriteError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void onWriteWarning(png_structp, png_const_charp message) { log("IMAGE: PNG encoder: %s", message); }
+void onWriteWarning(png_structp, png_const_charp message) {
+    log("IMAGE: PNG encoder: %s", message);
+}
 
 struct Writer {
     png_structp png = nullptr;
@@ -132,8 +133,7 @@ struct Writer {
     ~Writer() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
-bool writeImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int channels,
-                png_bytepp rows) {
+bool writeImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int channels, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

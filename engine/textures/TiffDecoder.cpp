@@ -34,7 +34,9 @@ tmsize_t readBytes(thandle_t handle, void* buffer, tmsize_t length) {
     return static_cast<tmsize_t>(count);
 }
 
-tmsize_t writeNothing(thandle_t, void*, tmsize_t) { return 0; }
+tmsize_t writeNothing(thandle_t, void*, tmsize_t) {
+    return 0;
+}
 
 toff_t seekTo(thandle_t handle, toff_t offset, int whence) {
     auto* source = static_cast<Source*>(handle);
@@ -45,9 +47,13 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence) {
     return source->pos;
 }
 
-int closeNothing(thandle_t) { return 0; }
+int closeNothing(thandle_t) {
+    return 0;
+}
 
-toff_t sizeOf(thandle_t handle) { return static_cast<Source*>(handle)->size; }
+toff_t sizeOf(thandle_t handle) {
+    return static_cast<Source*>(handle)->size;
+}
 
 // libtiff only reads through a mapping opened for reading.
 int mapBytes(thandle_t handle, void** base, toff_t* size) {
@@ -107,14 +113,15 @@ bool TiffDecoder::decode(const unsigned char* data, size_t size, const std::stri
     // No strip, tile or table of a picture within the caps needs more in one piece.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(Image::kMaxBytes));
     std::unique_ptr<TIFF, TiffClose> tiff(TIFFClientOpenExt(label.c_str(), "r", &source, &readBytes, &writeNothing,
-                                                            &seekTo, &closeNothing, &sizeOf, &mapBytes,
-                                                            &unmapNothing, options.get()));
+                                                            &seekTo, &closeNothing, &sizeOf, &mapBytes, &unmapNothing,
+                                                            options.get()));
     if (!tiff || source.failed) {
         reason = source.failed ? source.message : "unreadable header";
         return false;
     }
     uint32_t width = 0, height = 0;
-    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)) {
+    if (!TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)) {
         reason = "no picture size";
         return false;
     }

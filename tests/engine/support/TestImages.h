@@ -47,7 +47,9 @@ inline void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
-inline void failPngWrite(png_structp, png_const_charp message) { throw std::runtime_error(message); }
+inline void failPngWrite(png_structp, png_const_charp message) {
+    throw std::runtime_error(message);
+}
 
 inline std::string encodePng(const PngSpec& spec) {
     std::string out;
@@ -59,8 +61,7 @@ inline std::string encodePng(const PngSpec& spec) {
     png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colorType,
                  spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty())
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
     if (!spec.paletteAlpha.empty())
         png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
     if (spec.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&spec.key));
@@ -136,9 +137,15 @@ inline toff_t tiffMemorySeek(thandle_t h, toff_t offset, int whence) {
     m->pos = (whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->bytes.size() : 0) + offset;
     return m->pos;
 }
-inline int tiffMemoryClose(thandle_t) { return 0; }
-inline toff_t tiffMemorySize(thandle_t h) { return static_cast<TiffMemory*>(h)->bytes.size(); }
-inline int tiffMemoryMap(thandle_t, void**, toff_t*) { return 0; }
+inline int tiffMemoryClose(thandle_t) {
+    return 0;
+}
+inline toff_t tiffMemorySize(thandle_t h) {
+    return static_cast<TiffMemory*>(h)->bytes.size();
+}
+inline int tiffMemoryMap(thandle_t, void**, toff_t*) {
+    return 0;
+}
 inline void tiffMemoryUnmap(thandle_t, void*, toff_t) {}
 
 inline std::string encodeTiff(const TiffSpec& spec) {
@@ -195,7 +202,9 @@ inline std::string encodeTiff(const TiffSpec& spec) {
 }
 
 /// A 16-bit value that any rounding of v * 255 / 65535 turns into the 8-bit value k.
-inline uint16_t wide(unsigned k) { return static_cast<uint16_t>(k >= 255 ? 65535 : k * 257 + k % 7 * 11); }
+inline uint16_t wide(unsigned k) {
+    return static_cast<uint16_t>(k >= 255 ? 65535 : k * 257 + k % 7 * 11);
+}
 
 /// Big-endian 32 bits, as PNG chunks store their lengths and CRCs.
 inline std::string bigEndian32(uint32_t v) {
@@ -205,8 +214,8 @@ inline std::string bigEndian32(uint32_t v) {
 /// One PNG chunk with its correct CRC.
 inline std::string pngChunk(const std::string& type, const std::string& data) {
     std::string body = type + data;
-    uint32_t crc = static_cast<uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    uint32_t crc =
+        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
     return bigEndian32(static_cast<uint32_t>(data.size())) + body + bigEndian32(crc);
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 using engine::Image;
 using engine_test::bigEndian32;
-using engine_test::PngSpec;
 using engine_test::pngChunk;
+using engine_test::PngSpec;
 using engine_test::readFile;
 using engine_test::TempDir;
 using engine_test::TiffSpec;
@@ -32,7 +32,8 @@ const std::string kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // A PNG made of the signature, an IHDR claiming the given size, an empty IDAT and an IEND, all with good CRCs.
 std::string pngHeaderOnly(unsigned width, unsigned height) {
-    return kPngSignature + pngChunk("IHDR", bigEndian32(width) + bigEndian32(height) + std::string("\x08\x06\0\0\0", 5)) +
+    return kPngSignature +
+           pngChunk("IHDR", bigEndian32(width) + bigEndian32(height) + std::string("\x08\x06\0\0\0", 5)) +
            pngChunk("IDAT", "") + pngChunk("IEND", "");
 }
 
@@ -67,7 +68,7 @@ std::string handMadeTiff(uint32_t width, uint32_t height, uint32_t stripOffset =
     auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     const uint16_t kShort = 3, kLong = 4;
     std::vector<std::tuple<uint16_t, uint16_t, uint32_t>> entries = {
-        {256, kLong, width}, {257, kLong, height}, {258, kShort, 8},      {259, kShort, 1},     {262, kShort, 1},
+        {256, kLong, width}, {257, kLong, height}, {258, kShort, 8},     {259, kShort, 1}, {262, kShort, 1},
         {273, kLong, 0},     {277, kShort, 1},     {278, kLong, height}, {279, kLong, 4},
     };
     for (const auto& e : extra)
@@ -251,7 +252,10 @@ TEST(Image, RefusesDamagedAndHostileFiles) {
         {"PNG with a palette index past the palette", pastPalette, "palette index"},
         {"PNG with a bad IHDR CRC", breakCrc(png, "IHDR"), "CRC"},
         {"PNG with a bad IDAT CRC", breakCrc(png, "IDAT"), "CRC"},
-        {"PNG with a bad CRC in a text chunk", withChunkAfterHeader(png, breakCrc(kPngSignature + pngChunk("tEXt", std::string("Title\0x", 7)), "tEXt").substr(8)), "CRC"},
+        {"PNG with a bad CRC in a text chunk",
+         withChunkAfterHeader(png,
+                              breakCrc(kPngSignature + pngChunk("tEXt", std::string("Title\0x", 7)), "tEXt").substr(8)),
+         "CRC"},
         {"PNG announcing 65536 x 65536", pngHeaderOnly(65536, 65536), "too large"},
         {"PNG signature only", png.substr(0, 8), ""},
         {"PNG cut in the IHDR", png.substr(0, 20), ""},
@@ -290,7 +294,9 @@ unsigned eight(unsigned v, int depth) {
     return v * 255 / ((1u << depth) - 1);
 }
 
-unsigned premultiply(unsigned c, unsigned a) { return (c * a + 127) / 255; }
+unsigned premultiply(unsigned c, unsigned a) {
+    return (c * a + 127) / 255;
+}
 
 TEST(Image, DecodesEveryPngLayout) {
     const int kWidth = 9, kHeight = 7;
@@ -298,13 +304,16 @@ TEST(Image, DecodesEveryPngLayout) {
         int colorType, depth;
         bool key;
     } layouts[] = {
-        {PNG_COLOR_TYPE_GRAY, 1, false},      {PNG_COLOR_TYPE_GRAY, 2, false},       {PNG_COLOR_TYPE_GRAY, 4, false},
-        {PNG_COLOR_TYPE_GRAY, 8, false},      {PNG_COLOR_TYPE_GRAY, 16, false},      {PNG_COLOR_TYPE_GRAY, 8, true},
-        {PNG_COLOR_TYPE_GRAY, 16, true},      {PNG_COLOR_TYPE_GRAY, 2, true},        {PNG_COLOR_TYPE_RGB, 8, false},
-        {PNG_COLOR_TYPE_RGB, 16, false},      {PNG_COLOR_TYPE_RGB, 8, true},         {PNG_COLOR_TYPE_RGB, 16, true},
-        {PNG_COLOR_TYPE_PALETTE, 1, false},   {PNG_COLOR_TYPE_PALETTE, 2, false},    {PNG_COLOR_TYPE_PALETTE, 4, true},
-        {PNG_COLOR_TYPE_PALETTE, 8, true},    {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false}, {PNG_COLOR_TYPE_GRAY_ALPHA, 16, false},
-        {PNG_COLOR_TYPE_RGB_ALPHA, 8, false}, {PNG_COLOR_TYPE_RGB_ALPHA, 16, false},
+        {PNG_COLOR_TYPE_GRAY, 1, false},       {PNG_COLOR_TYPE_GRAY, 2, false},
+        {PNG_COLOR_TYPE_GRAY, 4, false},       {PNG_COLOR_TYPE_GRAY, 8, false},
+        {PNG_COLOR_TYPE_GRAY, 16, false},      {PNG_COLOR_TYPE_GRAY, 8, true},
+        {PNG_COLOR_TYPE_GRAY, 16, true},       {PNG_COLOR_TYPE_GRAY, 2, true},
+        {PNG_COLOR_TYPE_RGB, 8, false},        {PNG_COLOR_TYPE_RGB, 16, false},
+        {PNG_COLOR_TYPE_RGB, 8, true},         {PNG_COLOR_TYPE_RGB, 16, true},
+        {PNG_COLOR_TYPE_PALETTE, 1, false},    {PNG_COLOR_TYPE_PALETTE, 2, false},
+        {PNG_COLOR_TYPE_PALETTE, 4, true},     {PNG_COLOR_TYPE_PALETTE, 8, true},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false}, {PNG_COLOR_TYPE_GRAY_ALPHA, 16, false},
+        {PNG_COLOR_TYPE_RGB_ALPHA, 8, false},  {PNG_COLOR_TYPE_RGB_ALPHA, 16, false},
     };
     unsigned seed = 12345;
     auto next = [&seed](unsigned range) {

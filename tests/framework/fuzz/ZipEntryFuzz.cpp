@@ -32,9 +32,13 @@ uLong readMemory(voidpf, voidpf stream, void* buffer, uLong length) {
     return static_cast<uLong>(count);
 }
 
-uLong writeNothing(voidpf, voidpf, const void*, uLong) { return 0; }
+uLong writeNothing(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
 
-ZPOS64_T tellMemory(voidpf, voidpf stream) { return static_cast<Memory*>(stream)->pos; }
+ZPOS64_T tellMemory(voidpf, voidpf stream) {
+    return static_cast<Memory*>(stream)->pos;
+}
 
 long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* m = static_cast<Memory*>(stream);
@@ -44,9 +48,13 @@ long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     return 0;
 }
 
-int closeMemory(voidpf, voidpf) { return 0; }
+int closeMemory(voidpf, voidpf) {
+    return 0;
+}
 
-int noError(voidpf, voidpf) { return 0; }
+int noError(voidpf, voidpf) {
+    return 0;
+}
 
 } // namespace
 

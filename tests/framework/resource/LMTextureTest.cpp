@@ -229,8 +229,8 @@ TEST_F(LMTextureTest, ZipArchiveOfPngJpegAndTiff) {
     tiff.height = 9;
     tiff.samples.assign(5 * 9 * 3, 90);
     const std::string zip = tree.writeZip("dl/start.zip", {{"a/one.png", tree.read(std::string("res/") + kImage)},
-                                                         {"a/two.jpg", tree.read("logo.jpg")},
-                                                         {"a/three.tif", engine_test::encodeTiff(tiff)}});
+                                                           {"a/two.jpg", tree.read("logo.jpg")},
+                                                           {"a/three.tif", engine_test::encodeTiff(tiff)}});
 
     EXPECT_EQ(LMTexture::loadFromZip(zip, {"a/one.png", "a/two.jpg", "a/three.tif"}), 3);
     const struct {
