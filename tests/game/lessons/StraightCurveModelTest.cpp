@@ -254,6 +254,38 @@ TEST_F(StraightCurveModelTest, ButtonFingerAndDrawingFingerKeepTheirOwnTouches) 
     }
 }
 
+// Several fingers draw at once, one trail each; the kind of stroke is shared, so in two zones only the kind of
+// the stroke that began last grows.
+TEST_F(StraightCurveModelTest, TwoFingersDrawTwoTrailsOfTheKindInForce) {
+    const struct {
+        Point second;
+        size_t firstPoints, secondPoints;
+    } cases[] = {{straight + Point(0, -60), 11, 11}, {curve, 1, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.second.x << "," << c.second.y);
+        driver->touchDownAt(1, straight);
+        driver->touchDownAt(2, c.second);
+        driver->advance();
+        for (int i = 1; i <= 5; ++i) {
+            driver->touchMoveAt(1, straight + Point(12.0f * static_cast<float>(i), 0));
+            driver->touchMoveAt(2, c.second + Point(12.0f * static_cast<float>(i), 0));
+            driver->advance();
+        }
+        ASSERT_NE(model->trailOf(1), nullptr);
+        ASSERT_NE(model->trailOf(2), nullptr);
+        EXPECT_EQ(trailsShown(), 2u);
+        EXPECT_EQ(model->trailOf(1)->getPath().size(), c.firstPoints);
+        EXPECT_EQ(model->trailOf(2)->getPath().size(), c.secondPoints);
+        driver->touchUpAt(1, straight);
+        driver->touchUpAt(2, c.second);
+        driver->advance();
+        EXPECT_EQ(model->strokesInProgress(), 0u);
+        EXPECT_EQ(trailsShown(), 0u);
+        EXPECT_FALSE(drawSoundLooping());
+        run(4.0f);
+    }
+}
+
 TEST_F(StraightCurveModelTest, CurveRewardSwingsWithItsSoundUntilItEnds) {
     const struct {
         int variant;
