@@ -66,6 +66,9 @@ void BladeTrail::setTexture(engine::Texture2D* texture) {
 
 void BladeTrail::setStroke(float stroke) {
     stroke_ = stroke * contentScale();
+    // The kept edges follow the new width; the strip itself waits for the next rebuild.
+    for (size_t i = 1; i < path_.size(); ++i)
+        edgePoints(path_[i - 1], path_[i], stroke_, edges_[i].left, edges_[i].right);
 }
 
 void BladeTrail::setDrainInterval(float seconds) {
@@ -86,34 +89,46 @@ void BladeTrail::push(const engine::Point& point) {
     const float factor = contentScale();
     if (factor != 1.0f) p = p * factor;
     if (path_.empty()) {
-        path_.push_back(p);
+        insertFront(p);
         return;
     }
     const engine::Point q = path_.front();
     const float dx = p.x - q.x, dy = p.y - q.y;
     const float d = std::sqrt(dx * dx + dy * dy);
     if (d < kStep) {
-        path_.insert(path_.begin(), p);
+        insertFront(p);
     } else {
         const int n = static_cast<int>(d / kStep + 1);
         const float f = static_cast<float>(1.0 / n);
         const engine::Point step(dx * f, dy * f);
         for (int i = 1; i <= n; ++i)
-            path_.insert(path_.begin(), q + step * static_cast<float>(i));
+            insertFront(q + step * static_cast<float>(i));
     }
-    if (path_.size() > pointLimit_) path_.resize(pointLimit_);
+    if (path_.size() > pointLimit_) {
+        path_.resize(pointLimit_);
+        edges_.resize(pointLimit_);
+    }
     if (path_.size() > 3) populateVertices();
+}
+
+void BladeTrail::insertFront(const engine::Point& p) {
+    path_.insert(path_.begin(), p);
+    edges_.insert(edges_.begin(), Edge());
+    // The former front point is now second: its edge runs from p.
+    if (path_.size() >= 2) edgePoints(path_[0], path_[1], stroke_, edges_[1].left, edges_[1].right);
 }
 
 void BladeTrail::toPop(const engine::Point&) {
     if (path_.empty()) return;
     path_.pop_back();
+    edges_.pop_back();
     if (path_.size() >= 2) populateVertices();
 }
 
 void BladeTrail::pop(int n) {
     while (!path_.empty() && n > 0) {
         path_.pop_back();
+        edges_.pop_back();
         --n;
     }
     if (path_.size() > 2) populateVertices();
@@ -123,6 +138,7 @@ void BladeTrail::popLastOne(float) {
     pop(1);
     if (finish_ && path_.size() <= 2) {
         path_.clear();
+        edges_.clear();
         // Keeps the node alive until this timer call has returned.
         retain();
         removeFromParent(true);
@@ -162,10 +178,8 @@ void BladeTrail::populateVertices() {
     engine::log(" x %f>>>>>>  y %f >>>>>>", path_[0].x, path_[0].y);
     setVertex(0, path_[0], 0, 0.5f);
     for (size_t i = 1; i + 1 < n; ++i) {
-        engine::Point left, right;
-        edgePoints(path_[i - 1], path_[i], stroke_, left, right);
-        setVertex(2 * i - 1, left, 0.5f, 1.0f);
-        setVertex(2 * i, right, 0.5f, 0.0f);
+        setVertex(2 * i - 1, edges_[i].left, 0.5f, 1.0f);
+        setVertex(2 * i, edges_[i].right, 0.5f, 0.0f);
     }
     texCoords_[2] = 0.25f;
     texCoords_[3] = 1.0f;

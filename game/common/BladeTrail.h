@@ -70,7 +70,12 @@ public:
                            engine::Point& right);
 
 private:
+    struct Edge {
+        engine::Point left, right;
+    };
     void setVertex(size_t i, const engine::Point& p, float u, float v);
+    /// Puts p in front of the path with its edge against the former front point.
+    void insertFront(const engine::Point& p);
 
     engine::Texture2D* texture_ = nullptr;
     unsigned pointLimit_;
@@ -82,4 +87,7 @@ private:
     float stroke_ = 0;
     float drainInterval_ = 0;
     std::vector<engine::Point> path_;
+    /// edges_[i]: the edge points of path_[i] on the segment from path_[i - 1]; edges_[0] is unused. Kept with
+    /// the path, so a rebuild copies them instead of turning every segment again.
+    std::vector<Edge> edges_;
 };

@@ -201,6 +201,44 @@ TEST_F(BladeTrailTest, DirectionAnglesAndEdgePoints) {
     EXPECT_NEAR(vertex(t, 4).y, -5, 1e-5f);
 }
 
+// The strip a rebuild writes from the kept edges is the strip of the path as it stands, point for point: after
+// pushes near and far, trimming at the limit, pops and a new stroke width.
+TEST_F(BladeTrailTest, RebuiltStripMatchesThePathAfterAnyChanges) {
+    BladeTrail* t = trail(40, 5);
+    auto expectStripOfPath = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const std::vector<Point>& path = t->getPath();
+        ASSERT_GE(path.size(), 3u);
+        t->populateVertices();
+        EXPECT_EQ(vertex(t, 0), path[0]);
+        for (size_t i = 1; i + 1 < path.size(); ++i) {
+            Point left, right;
+            BladeTrail::edgePoints(path[i - 1], path[i], t->getStroke(), left, right);
+            ASSERT_EQ(vertex(t, 2 * i - 1), left) << i;
+            ASSERT_EQ(vertex(t, 2 * i), right) << i;
+        }
+        EXPECT_EQ(vertex(t, 2 * path.size() - 3), path.back());
+    };
+    unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<float>((seed >> 16) % 400) / 10.0f - 20.0f;
+    };
+    Point at(100, 100);
+    for (int i = 0; i < 60; ++i) {
+        at = at + Point(next(), next());
+        t->push(at);
+    }
+    expectStripOfPath("pushes and trimming");
+    t->pop(7);
+    expectStripOfPath("pop");
+    t->push(at);
+    t->push(at + Point(0.5f, 0));
+    expectStripOfPath("identical and near points");
+    t->setStroke(9);
+    expectStripOfPath("a new stroke");
+}
+
 TEST_F(BladeTrailTest, StrokeAndTintAndOpacityFlag) {
     engine::Director::getInstance()->setContentScaleFactor(2);
     BladeTrail* t = trail(10, 4);
