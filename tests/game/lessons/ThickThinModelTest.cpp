@@ -251,6 +251,7 @@ TEST_F(ThickThinModelTest, FlakesThatMeltOrLandLeaveTheListAndTheView) {
     flake(1)->setPosition(node(ThickThinModel::kAssistant2Tag)->getPosition());
     flake(2)->setPosition(pandaPoint());
     engine::Node* falling = flake(3);
+    falling->retain();
     falling->stopAllActions();
     falling->setPosition(900, 720); // clear of every catcher, and no longer falling
     driver->advance();
@@ -266,6 +267,7 @@ TEST_F(ThickThinModelTest, FlakesThatMeltOrLandLeaveTheListAndTheView) {
     model->removeSprite(falling);
     EXPECT_EQ(falling->getParent(), nullptr);
     EXPECT_FALSE(model->getSnowflakes()->containsObject(falling));
+    falling->release();
     run(12.0f); // every fall of the next rounds ends within 10 s
     for (size_t i = 0; i < flakes(); ++i)
         EXPECT_EQ(flake(i)->getParent(), view()) << i;
