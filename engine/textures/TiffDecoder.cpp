@@ -110,7 +110,7 @@ bool TiffDecoder::decode(const unsigned char* data, size_t size, const std::stri
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &onError, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &onWarning, &source);
-    // No strip, tile or table of a picture within the caps needs more in one piece.
+    // No strip, tile or table of a picture within the caps needs more in one allocation.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(Image::kMaxBytes));
     std::unique_ptr<TIFF, TiffClose> tiff(TIFFClientOpenExt(label.c_str(), "r", &source, &readBytes, &writeNothing,
                                                             &seekTo, &closeNothing, &sizeOf, &mapBytes, &unmapNothing,

@@ -17,7 +17,7 @@
 namespace engine_test {
 
 /// A PNG of any colour type and bit depth. Samples: one value a channel, row by row, at the file's bit depth.
-struct PngSpec {
+struct PngPicture {
     int width = 1, height = 1;
     int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
     int depth = 8;
@@ -51,38 +51,39 @@ inline void failPngWrite(png_structp, png_const_charp message) {
     throw std::runtime_error(message);
 }
 
-inline std::string encodePng(const PngSpec& spec) {
+inline std::string encodePng(const PngPicture& picture) {
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &failPngWrite, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, &appendPngBytes, nullptr);
     // Out-of-range palette indices are written on purpose by some tests.
     png_set_check_for_invalid_index(png, 0);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, picture.width, picture.height, picture.depth, picture.colorType,
+                 picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-    if (!spec.paletteAlpha.empty())
-        png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
-    if (spec.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&spec.key));
+    if (!picture.palette.empty())
+        png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
+    if (!picture.paletteAlpha.empty())
+        png_set_tRNS(png, info, picture.paletteAlpha.data(), static_cast<int>(picture.paletteAlpha.size()), nullptr);
+    if (picture.hasKey) png_set_tRNS(png, info, nullptr, 0, const_cast<png_color_16p>(&picture.key));
     png_write_info(png, info);
 
-    const int channels = pngChannels(spec.colorType);
-    const size_t perRow = static_cast<size_t>(spec.width) * channels;
-    const size_t rowBytes = (perRow * spec.depth + 7) / 8;
-    std::vector<std::vector<png_byte>> rows(spec.height, std::vector<png_byte>(rowBytes));
-    for (int y = 0; y < spec.height; ++y) {
+    const int channels = pngChannels(picture.colorType);
+    const size_t perRow = static_cast<size_t>(picture.width) * channels;
+    const size_t rowBytes = (perRow * picture.depth + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(picture.height, std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < picture.height; ++y) {
         for (size_t i = 0; i < perRow; ++i) {
-            uint16_t v = spec.samples.at(y * perRow + i);
+            uint16_t v = picture.samples.at(y * perRow + i);
             png_byte* row = rows[y].data();
-            if (spec.depth == 16) {
+            if (picture.depth == 16) {
                 row[i * 2] = static_cast<png_byte>(v >> 8);
                 row[i * 2 + 1] = static_cast<png_byte>(v);
-            } else if (spec.depth == 8) {
+            } else if (picture.depth == 8) {
                 row[i] = static_cast<png_byte>(v);
             } else {
-                size_t bit = i * spec.depth;
-                row[bit / 8] |= static_cast<png_byte>(v << (8 - spec.depth - bit % 8));
+                size_t bit = i * picture.depth;
+                row[bit / 8] |= static_cast<png_byte>(v << (8 - picture.depth - bit % 8));
             }
         }
     }
@@ -97,7 +98,7 @@ inline std::string encodePng(const PngSpec& spec) {
 }
 
 /// A TIFF through libtiff. Samples: one value a channel, row by row, at the bit depth (8 or 16).
-struct TiffSpec {
+struct TiffPicture {
     int width = 1, height = 1;
     uint16_t channels = 3;
     uint16_t depth = 8;
@@ -148,52 +149,52 @@ inline int tiffMemoryMap(thandle_t, void**, toff_t*) {
 }
 inline void tiffMemoryUnmap(thandle_t, void*, toff_t) {}
 
-inline std::string encodeTiff(const TiffSpec& spec) {
+inline std::string encodeTiff(const TiffPicture& picture) {
     TiffMemory memory;
     TIFF* tiff = TIFFClientOpen("test.tif", "wm", &memory, &tiffMemoryRead, &tiffMemoryWrite, &tiffMemorySeek,
                                 &tiffMemoryClose, &tiffMemorySize, &tiffMemoryMap, &tiffMemoryUnmap);
     if (!tiff) throw std::runtime_error("TIFFClientOpen failed");
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, spec.width);
-    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, spec.height);
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, spec.channels);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, spec.depth);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, spec.photometric);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, spec.compression);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, picture.width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, picture.height);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, picture.channels);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, picture.depth);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, picture.photometric);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, picture.compression);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    if (spec.alpha) {
+    if (picture.alpha) {
         uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra);
     }
-    if (spec.photometric == PHOTOMETRIC_PALETTE)
-        TIFFSetField(tiff, TIFFTAG_COLORMAP, spec.red.data(), spec.green.data(), spec.blue.data());
-    const size_t perRow = static_cast<size_t>(spec.width) * spec.channels;
-    const size_t sampleBytes = spec.depth / 8;
+    if (picture.photometric == PHOTOMETRIC_PALETTE)
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, picture.red.data(), picture.green.data(), picture.blue.data());
+    const size_t perRow = static_cast<size_t>(picture.width) * picture.channels;
+    const size_t sampleBytes = picture.depth / 8;
     auto put = [&](std::vector<unsigned char>& out, size_t at, uint16_t v) {
         if (sampleBytes == 2)
             std::memcpy(&out[at * 2], &v, 2);
         else
             out[at] = static_cast<unsigned char>(v);
     };
-    if (spec.tiled) {
+    if (picture.tiled) {
         TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
         TIFFSetField(tiff, TIFFTAG_TILELENGTH, 16);
-        for (int ty = 0; ty < spec.height; ty += 16) {
-            for (int tx = 0; tx < spec.width; tx += 16) {
-                std::vector<unsigned char> tile(16 * 16 * spec.channels * sampleBytes);
-                for (int y = 0; y < 16 && ty + y < spec.height; ++y)
-                    for (int x = 0; x < 16 && tx + x < spec.width; ++x)
-                        for (int c = 0; c < spec.channels; ++c)
-                            put(tile, (y * 16 + x) * spec.channels + c,
-                                spec.samples.at((ty + y) * perRow + (tx + x) * spec.channels + c));
+        for (int ty = 0; ty < picture.height; ty += 16) {
+            for (int tx = 0; tx < picture.width; tx += 16) {
+                std::vector<unsigned char> tile(16 * 16 * picture.channels * sampleBytes);
+                for (int y = 0; y < 16 && ty + y < picture.height; ++y)
+                    for (int x = 0; x < 16 && tx + x < picture.width; ++x)
+                        for (int c = 0; c < picture.channels; ++c)
+                            put(tile, (y * 16 + x) * picture.channels + c,
+                                picture.samples.at((ty + y) * perRow + (tx + x) * picture.channels + c));
                 TIFFWriteTile(tiff, tile.data(), tx, ty, 0, 0);
             }
         }
     } else {
         TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 2);
-        for (int y = 0; y < spec.height; ++y) {
+        for (int y = 0; y < picture.height; ++y) {
             std::vector<unsigned char> row(perRow * sampleBytes);
             for (size_t i = 0; i < perRow; ++i)
-                put(row, i, spec.samples.at(y * perRow + i));
+                put(row, i, picture.samples.at(y * perRow + i));
             TIFFWriteScanline(tiff, row.data(), y, 0);
         }
     }

@@ -18,10 +18,10 @@ namespace {
 using engine::Image;
 using engine_test::bigEndian32;
 using engine_test::pngChunk;
-using engine_test::PngSpec;
+using engine_test::PngPicture;
 using engine_test::readFile;
 using engine_test::TempDir;
-using engine_test::TiffSpec;
+using engine_test::TiffPicture;
 using engine_test::wide;
 
 const unsigned char* bytes(const std::string& s) {
@@ -198,11 +198,11 @@ TEST(Image, RefusesDamagedAndHostileFiles) {
     TempDir dir;
     const std::string png = readFile(dir.writePng("a.png", 40, 30, 0x336699ff));
     const std::string jpeg = writeJpeg(dir, "a.jpg", 40, 30);
-    TiffSpec spec;
-    spec.width = 20;
-    spec.height = 10;
-    spec.samples.assign(20 * 10 * 3, 77);
-    const std::string tiff = engine_test::encodeTiff(spec);
+    TiffPicture picture;
+    picture.width = 20;
+    picture.height = 10;
+    picture.samples.assign(20 * 10 * 3, 77);
+    const std::string tiff = engine_test::encodeTiff(picture);
     ASSERT_FALSE(jpeg.empty());
 
     // A DHT whose code counts add up to 272 over a segment long enough to hold that many symbols.
@@ -218,14 +218,14 @@ TEST(Image, RefusesDamagedAndHostileFiles) {
     undefinedTable[sos + 6] = '\x22';
 
     // A 4-colour palette picture with 2 colours in its palette that uses index 3.
-    PngSpec paletteSpec;
-    paletteSpec.width = 4;
-    paletteSpec.height = 2;
-    paletteSpec.colorType = PNG_COLOR_TYPE_PALETTE;
-    paletteSpec.depth = 2;
-    paletteSpec.palette = {{255, 0, 0}, {0, 255, 0}};
-    paletteSpec.samples = {0, 1, 0, 1, 1, 0, 3, 0};
-    const std::string pastPalette = engine_test::encodePng(paletteSpec);
+    PngPicture palettePicture;
+    palettePicture.width = 4;
+    palettePicture.height = 2;
+    palettePicture.colorType = PNG_COLOR_TYPE_PALETTE;
+    palettePicture.depth = 2;
+    palettePicture.palette = {{255, 0, 0}, {0, 255, 0}};
+    palettePicture.samples = {0, 1, 0, 1, 1, 0, 3, 0};
+    const std::string pastPalette = engine_test::encodePng(palettePicture);
 
     // Height and width in the frame header: the largest a JPEG can hold, then past the caps but within libjpeg's.
     std::string hugeJpeg = jpeg, largeJpeg = jpeg;
@@ -324,35 +324,35 @@ TEST(Image, DecodesEveryPngLayout) {
         for (bool interlaced : {false, true}) {
             SCOPED_TRACE(testing::Message() << "colour type " << layout.colorType << ", " << layout.depth
                                             << " bits, key " << layout.key << ", interlaced " << interlaced);
-            PngSpec spec;
-            spec.width = kWidth;
-            spec.height = kHeight;
-            spec.colorType = layout.colorType;
-            spec.depth = layout.depth;
-            spec.interlaced = interlaced;
+            PngPicture picture;
+            picture.width = kWidth;
+            picture.height = kHeight;
+            picture.colorType = layout.colorType;
+            picture.depth = layout.depth;
+            picture.interlaced = interlaced;
             const int channels = engine_test::pngChannels(layout.colorType);
             const bool palette = layout.colorType == PNG_COLOR_TYPE_PALETTE;
             const unsigned levels = palette ? std::min(1u << layout.depth, 5u) : 1u << std::min(layout.depth, 8);
             for (unsigned i = 0; palette && i < levels; ++i)
-                spec.palette.push_back({png_byte(next(256)), png_byte(next(256)), png_byte(next(256))});
+                picture.palette.push_back({png_byte(next(256)), png_byte(next(256)), png_byte(next(256))});
             if (palette && layout.key)
                 for (unsigned i = 0; i + 1 < levels; ++i)
-                    spec.paletteAlpha.push_back(png_byte(i * 60));
+                    picture.paletteAlpha.push_back(png_byte(i * 60));
             // 8-bit levels, widened for 16-bit files so every rounding agrees on the expected value.
             for (int i = 0; i < kWidth * kHeight * channels; ++i) {
                 unsigned level = next(levels);
-                spec.samples.push_back(layout.depth == 16 ? wide(level) : static_cast<uint16_t>(level));
+                picture.samples.push_back(layout.depth == 16 ? wide(level) : static_cast<uint16_t>(level));
             }
             if (layout.key && !palette) {
-                spec.hasKey = true;
+                picture.hasKey = true;
                 // The first pixel's colour is the transparent one.
-                spec.key.gray = spec.key.red = spec.samples[0];
+                picture.key.gray = picture.key.red = picture.samples[0];
                 if (channels == 3) {
-                    spec.key.green = spec.samples[1];
-                    spec.key.blue = spec.samples[2];
+                    picture.key.green = picture.samples[1];
+                    picture.key.blue = picture.samples[2];
                 }
             }
-            const std::string file = engine_test::encodePng(spec);
+            const std::string file = engine_test::encodePng(picture);
 
             Image image;
             ASSERT_TRUE(image.initWithImageData(bytes(file), file.size(), "layout"));
@@ -362,23 +362,24 @@ TEST(Image, DecodesEveryPngLayout) {
             const unsigned char* p = image.getData();
             int wrong = 0;
             for (int i = 0; i < kWidth * kHeight; ++i) {
-                const uint16_t* s = &spec.samples[i * channels];
+                const uint16_t* s = &picture.samples[i * channels];
                 unsigned rgb[3], alpha = 255;
                 if (palette) {
-                    const png_color& colour = spec.palette.at(s[0]);
+                    const png_color& colour = picture.palette.at(s[0]);
                     rgb[0] = colour.red;
                     rgb[1] = colour.green;
                     rgb[2] = colour.blue;
-                    if (s[0] < spec.paletteAlpha.size()) alpha = spec.paletteAlpha[s[0]];
+                    if (s[0] < picture.paletteAlpha.size()) alpha = picture.paletteAlpha[s[0]];
                 } else {
                     const int depth = layout.depth;
                     bool colour = channels >= 3;
                     for (int c = 0; c < 3; ++c)
                         rgb[c] = eight(s[colour ? c : 0], depth);
                     if (channels == 2 || channels == 4) alpha = eight(s[channels - 1], depth);
-                    bool keyed = colour ? s[0] == spec.key.red && s[1] == spec.key.green && s[2] == spec.key.blue
-                                        : s[0] == spec.key.gray;
-                    if (spec.hasKey && keyed) alpha = 0;
+                    bool keyed = colour
+                                     ? s[0] == picture.key.red && s[1] == picture.key.green && s[2] == picture.key.blue
+                                     : s[0] == picture.key.gray;
+                    if (picture.hasKey && keyed) alpha = 0;
                 }
                 const unsigned expected[4] = {premultiply(rgb[0], alpha), premultiply(rgb[1], alpha),
                                               premultiply(rgb[2], alpha), alpha};
@@ -414,26 +415,26 @@ TEST(Image, DecodesTiffLayouts) {
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.label);
-        TiffSpec spec;
-        spec.width = kWidth;
-        spec.height = kHeight;
-        spec.channels = layout.channels;
-        spec.depth = layout.depth;
-        spec.photometric = layout.photometric;
-        spec.compression = layout.compression;
-        spec.alpha = layout.alpha;
-        spec.tiled = layout.tiled;
+        TiffPicture picture;
+        picture.width = kWidth;
+        picture.height = kHeight;
+        picture.channels = layout.channels;
+        picture.depth = layout.depth;
+        picture.photometric = layout.photometric;
+        picture.compression = layout.compression;
+        picture.alpha = layout.alpha;
+        picture.tiled = layout.tiled;
         std::vector<unsigned> levels;
         for (int i = 0; i < kWidth * kHeight * layout.channels; ++i) {
             levels.push_back(next(256));
-            spec.samples.push_back(layout.depth == 16 ? wide(levels.back()) : static_cast<uint16_t>(levels.back()));
+            picture.samples.push_back(layout.depth == 16 ? wide(levels.back()) : static_cast<uint16_t>(levels.back()));
         }
         for (int i = 0; i < 256; ++i) {
-            spec.red.push_back(static_cast<uint16_t>(next(256) * 257));
-            spec.green.push_back(static_cast<uint16_t>(next(256) * 257));
-            spec.blue.push_back(static_cast<uint16_t>(next(256) * 257));
+            picture.red.push_back(static_cast<uint16_t>(next(256) * 257));
+            picture.green.push_back(static_cast<uint16_t>(next(256) * 257));
+            picture.blue.push_back(static_cast<uint16_t>(next(256) * 257));
         }
-        const std::string file = engine_test::encodeTiff(spec);
+        const std::string file = engine_test::encodeTiff(picture);
 
         Image image;
         ASSERT_TRUE(image.initWithImageData(bytes(file), file.size(), layout.label));
@@ -448,7 +449,7 @@ TEST(Image, DecodesTiffLayouts) {
             unsigned rgb[3], alpha = layout.alpha ? s[layout.channels - 1] : 255;
             for (int c = 0; c < 3; ++c) {
                 if (layout.photometric == PHOTOMETRIC_PALETTE) {
-                    const std::vector<uint16_t>& map = c == 0 ? spec.red : c == 1 ? spec.green : spec.blue;
+                    const std::vector<uint16_t>& map = c == 0 ? picture.red : c == 1 ? picture.green : picture.blue;
                     rgb[c] = map[s[0]] / 257;
                 } else {
                     rgb[c] = s[layout.channels >= 3 ? c : 0];

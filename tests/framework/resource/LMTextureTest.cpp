@@ -224,7 +224,7 @@ TEST_F(LMTextureTest, ZipArchiveOfPngJpegAndTiff) {
     engine::Image source;
     ASSERT_TRUE(source.initWithRawData(rgba.data(), 12, 7, false));
     ASSERT_TRUE(source.saveToFile(tree.path("logo.jpg")));
-    engine_test::TiffSpec tiff;
+    engine_test::TiffPicture tiff;
     tiff.width = 5;
     tiff.height = 9;
     tiff.samples.assign(5 * 9 * 3, 90);
