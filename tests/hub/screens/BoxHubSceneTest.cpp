@@ -173,6 +173,20 @@ TEST_F(BoxHubSceneTest, AMissingSecondCarAdIsFetchedAgainForTheDesignSize) {
     EXPECT_EQ(LMSharePre::getString("car_ad2_img_endownloadEnd"), "");
 }
 
+TEST_F(BoxHubSceneTest, TwoHubEntriesInARowStartOneDownloadOfTheMissingPicture) {
+    hubtest::MakerServer& server = useServer();
+    // The first download hangs until the client gives up; the second entry comes meanwhile.
+    server.fault("img/car_ad/1024_768/car2_en.png", "stall");
+    LMSharePre::setString("car_ad2_img_en", "img/car_ad/car2_en.png");
+    startHub();
+    restartEngine();
+    startHub();
+    ASSERT_TRUE(waitForWorkers());
+    EXPECT_EQ(server.hits("img/car_ad/1024_768/car2_en.png"), 1);
+    EXPECT_TRUE(log.mentions("is already being downloaded"));
+    EXPECT_FALSE(lorimat::LMFileUtil::isExist(BoxConst::getSDCARD_IMG_PATH() + "img/car_ad/car2_en.png"));
+}
+
 TEST_F(BoxHubSceneTest, TheShopSignComesAfterOneSecondAndShowsOnlyForZero) {
     struct Case {
         const char* stored;

@@ -6,6 +6,9 @@
 #include "framework/core/LMDirector.h"
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMView.h"
+#include "framework/widget/LMLabel.h"
+#include "hub/screens/BoxLayer1Controller.h"
+#include "hub/screens/BoxLayer4Model.h"
 #include "hub/widgets/BoxHub.h"
 #include "hub/widgets/BoxLayer3_AdWord.h"
 #include "hub/widgets/BoxLayer3_Bird.h"
@@ -235,6 +238,62 @@ TEST_F(BoxWidgetTest, TheBirdFlapsTwiceOnEveryTouchAndReturnsToItsFrame) {
     run(0.85f);
     EXPECT_EQ(bird->numberOfRunningActions(), 0u);
     EXPECT_EQ(bird->getImage(), "box/season/spring/bird1.png");
+}
+
+TEST(BoxHubTest, PostLabelsAreTheHubsOwnInUtf8) {
+    struct Case {
+        const BoxHub* hub;
+        int code;
+        const char* label;
+    } cases[] = {{&BoxHub::small(), 2, "认知篇"},
+                 {&BoxHub::small(), 5, "1~3岁推荐篇"},
+                 {&BoxHub::small(), 6, "1~3去3~6"},
+                 {&BoxHub::small(), 7, ""},
+                 {&BoxHub::small(), 1, ""},
+                 {&BoxHub::big(), 7, "百科馆"},
+                 {&BoxHub::big(), 9, "艺术宫"},
+                 {&BoxHub::big(), 11, "3~6去1~3"},
+                 {&BoxHub::big(), 6, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.hub->labelOf(c.code), c.label) << c.code;
+    EXPECT_EQ(&BoxHub::forType(6), &BoxHub::small());
+    EXPECT_EQ(&BoxHub::forType(7), &BoxHub::big());
+    EXPECT_EQ(&BoxHub::small().otherHub(), &BoxHub::big());
+}
+
+TEST_F(BoxWidgetTest, ThePostsSendTheirLabelWhenTouched) {
+    for (bool big : {false, true}) {
+        restartEngine();
+        startHub(big);
+        clearCalls();
+        tapAt(tagged(BoxTag::POST_MUSIC));
+        EXPECT_EQ(javaCalls(), std::vector<std::string>{std::string("MarketJni.sendTDMsg2 \"StopSign_Click\" \"") +
+                                                        (big ? "艺术宫" : "童谣篇") + "\""});
+        clearCalls();
+        tapAt(tagged(BoxTag::POST_OTHER));
+        EXPECT_EQ(javaCalls().back(), "MarketJni.openRecommand");
+    }
+}
+
+TEST_F(BoxWidgetTest, TheAboutScreenShowsTheLinesAndItsButtonsPopAndOpenFeedback) {
+    startHub();
+    lorimat::LMController* hub = current();
+    tapAt(tagged(BoxTag::ABOUT));
+    settle();
+    ASSERT_EQ(currentName(), "BoxLayer4Controller");
+    auto text = [&](int tag) {
+        auto* label = dynamic_cast<lorimat::LMLabel*>(tagged(tag));
+        return label ? label->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(text(BoxLayer4Model::kCopyrightTag), BoxLayer1Controller::copyrightLine());
+    EXPECT_EQ(text(BoxLayer4Model::kVersionTag), "v1.0");
+    EXPECT_NE(text(BoxLayer4Model::kIntroTag).find("opposites"), std::string::npos);
+    clearCalls();
+    tapAt(tagged(BoxLayer4Model::kFeedbackTag));
+    EXPECT_EQ(javaCalls(), std::vector<std::string>{"MarketJni.openFeedback"});
+    tapAt(tagged(BoxLayer4Model::kBackTag));
+    settle();
+    EXPECT_EQ(current(), hub);
 }
 
 TEST(BoxLinkTest, OnlyWebAndMarketLinksAreOpenable) {
