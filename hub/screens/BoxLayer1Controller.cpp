@@ -15,6 +15,7 @@
 #include "framework/core/LMScene.h"
 #include "hub/db/BoxDBModel.h"
 #include "hub/net/BoxCheckAdModel.h"
+#include "hub/screens/BoxAppLists.h"
 #include "hub/screens/BoxLayer2Controller.h"
 
 #include <string>
@@ -49,7 +50,7 @@ void BoxLayer1Controller::startup() {
     BoxDBModel::copyDBFile2Mobile();
     appType = BoxDBModel::getAppType(lorimat::LMLocalize::PackageName);
     (new BoxCheckAdModel)->checkAdUpdate();
-    BoxDBModel::updateAppList();
+    BoxAppLists::refresh();
     view->runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds),
                                              engine::CallFunc::create(this, &BoxLayer1Controller::toStartAnimation)));
 }

@@ -167,8 +167,10 @@ TEST_F(LMListViewTest, AClickThatRemovesTheListIsSafe) {
     list->setTouchEnabled(true, 0);
     view->addChild(list);
     driver->advance();
+    list->retain();
     touch(kOrigin + Point(50, 40), {}, 1);
     EXPECT_EQ(list->getParent(), nullptr);
+    list->release();
     EXPECT_EQ(lorimat::LMListView::create(nullptr), nullptr);
 }
 
