@@ -25,6 +25,7 @@
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
 #include "game/app/AppDelegate.h"
+#include "hub/net/BoxJobs.h"
 #include "hub/net/BoxConst.h"
 
 #include <SDL2/SDL.h>
@@ -249,6 +250,9 @@ int runHost(const HostConfig& config, Clock::time_point started) {
                     .c_str());
         director->setRenderer(nullptr);
     }
+    // Detached hub workers use the store, the files and the hub's statics: let them end (a request times out
+    // within 6 s) before the process takes those away.
+    if (!BoxJobs::waitIdle(10000)) engine::log("HOST: a hub worker was still running at exit");
     engine::AudioEngine::getInstance()->end();
     engine::AudioEngine::setInstance(nullptr);
     sceneRenderer.reset();

@@ -39,6 +39,15 @@ const char* const BoxDBModel::APP_COLUMNS[18] = {"appID",
                                                  "displayIndex2"};
 
 std::map<int, BoxAppList*> BoxDBModel::appList;
+
+namespace {
+
+// The cache's lists go with it when the program ends.
+struct AppListRelease {
+    ~AppListRelease() { BoxDBModel::clearAppList(); }
+} appListRelease;
+
+} // namespace
 std::atomic<bool> BoxDBModel::boxUpdating{false};
 std::atomic<bool> BoxDBModel::boxUpdated{false};
 

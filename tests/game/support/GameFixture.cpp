@@ -11,6 +11,9 @@
 #include "framework/core/LMScene.h"
 #include "framework/jni/LMJavaSide.h"
 #include "framework/resource/LMLocalize.h"
+#include "hub/net/BoxJobs.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +46,8 @@ GameFixture::GameFixture() {
 }
 
 GameFixture::~GameFixture() {
+    // The start screen starts the hub's server checks; they write into the data folder removed below.
+    EXPECT_TRUE(BoxJobs::waitIdle(60000)) << "a hub worker was still running at the end of the test";
     driver.reset();
     engine::Application::setPlatformLanguageCode("");
     lorimat::LMDirector::getInstance()->destroy();
