@@ -10,7 +10,6 @@
 #include "hub/db/BoxDBModel.h"
 #include "hub/launch/BoxUtil.h"
 #include "hub/net/BoxCheckAppModel.h"
-#include "hub/screens/BoxAppLists.h"
 #include "hub/screens/BoxHubModel.h"
 #include "hub/widgets/BoxGuidePost.h"
 #include "hub/widgets/BoxHub.h"
@@ -71,7 +70,7 @@ void BoxHubController::startup() {
     sound->normalBgm();
     sound->normalEffect();
     sound->playBgm("box_music/raw/box_bg", true);
-    if (!BoxDBModel::boxUpdating) BoxAppLists::refresh();
+    if (!BoxDBModel::boxUpdating) BoxDBModel::updateAppList();
     if (!BoxDBModel::boxUpdated && !BoxDBModel::boxUpdating) (new BoxCheckAppModel)->checkAppUpdate();
 
     BoxHubModel* model = createModel();

@@ -15,7 +15,6 @@
 #include "framework/core/LMScene.h"
 #include "hub/db/BoxDBModel.h"
 #include "hub/net/BoxCheckAdModel.h"
-#include "hub/screens/BoxAppLists.h"
 #include "hub/screens/BoxLayer2Controller.h"
 
 #include <string>
@@ -50,7 +49,7 @@ void BoxLayer1Controller::startup() {
     BoxDBModel::copyDBFile2Mobile();
     appType = BoxDBModel::getAppType(lorimat::LMLocalize::PackageName);
     (new BoxCheckAdModel)->checkAdUpdate();
-    BoxAppLists::refresh();
+    BoxDBModel::updateAppList();
     view->runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverSeconds),
                                              engine::CallFunc::create(this, &BoxLayer1Controller::toStartAnimation)));
 }
