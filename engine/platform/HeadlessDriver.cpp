@@ -3,6 +3,7 @@
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/platform/UserDefault.h"
 
 #include <cmath>
 
@@ -90,6 +91,8 @@ int HeadlessDriver::launch(Application& app) {
 
 void HeadlessDriver::enterBackground() {
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+    // The app may be killed any time from now on.
+    UserDefault::getInstance()->flush();
 }
 
 void HeadlessDriver::enterForeground() {

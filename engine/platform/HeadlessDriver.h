@@ -54,7 +54,8 @@ public:
 
     /// Launches the app as the platform does: app.run(). Answers its result.
     int launch(Application& app);
-    /// The platform's background and foreground reports to the current application.
+    /// The platform's background and foreground reports to the current application. At background the
+    /// user-default store is written too, as the app may be killed from then on.
     void enterBackground();
     void enterForeground();
 

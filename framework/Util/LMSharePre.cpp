@@ -8,6 +8,12 @@ namespace {
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
 }
+
+// The change is in memory at once; the store's writer thread saves it. A failed save is logged once by the
+// store and tried again with this set and every later one, so everything set meanwhile is saved then.
+void save(engine::UserDefault* defaults) {
+    defaults->flushInBackground();
+}
 } // namespace
 
 std::string LMSharePre::getString(const std::string& key) {
@@ -17,7 +23,7 @@ std::string LMSharePre::getString(const std::string& key) {
 void LMSharePre::setString(const std::string& key, const std::string& value) {
     engine::UserDefault* defaults = store();
     defaults->setStringForKey(key, value);
-    defaults->flush();
+    save(defaults);
 }
 
 int LMSharePre::getInt(const std::string& key) {
@@ -27,7 +33,7 @@ int LMSharePre::getInt(const std::string& key) {
 void LMSharePre::setInt(const std::string& key, int value) {
     engine::UserDefault* defaults = store();
     defaults->setIntegerForKey(key, value);
-    defaults->flush();
+    save(defaults);
 }
 
 bool LMSharePre::getBool(const std::string& key) {
@@ -37,7 +43,7 @@ bool LMSharePre::getBool(const std::string& key) {
 void LMSharePre::setBool(const std::string& key, bool value) {
     engine::UserDefault* defaults = store();
     defaults->setBoolForKey(key, value);
-    defaults->flush();
+    save(defaults);
 }
 
 float LMSharePre::getFloat(const std::string& key) {
@@ -47,7 +53,7 @@ float LMSharePre::getFloat(const std::string& key) {
 void LMSharePre::setFloat(const std::string& key, float value) {
     engine::UserDefault* defaults = store();
     defaults->setFloatForKey(key, value);
-    defaults->flush();
+    save(defaults);
 }
 
 double LMSharePre::getDouble(const std::string& key) {
@@ -57,7 +63,7 @@ double LMSharePre::getDouble(const std::string& key) {
 void LMSharePre::setDouble(const std::string& key, double value) {
     engine::UserDefault* defaults = store();
     defaults->setDoubleForKey(key, value);
-    defaults->flush();
+    save(defaults);
 }
 
 } // namespace lorimat

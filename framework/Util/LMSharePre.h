@@ -4,7 +4,8 @@
 
 namespace lorimat {
 
-/// Typed user defaults over the engine's store; every value is kept as text. Every set flushes the store at once.
+/// Typed user defaults over the engine's store; every value is kept as text. Every set changes the store in memory
+/// at once and has the store's writer thread save it (a kill loses at most the changes not yet written).
 /// Safe from any thread: each get or set is one call of the store, under its lock; nothing is kept here.
 class LMSharePre {
 public:
