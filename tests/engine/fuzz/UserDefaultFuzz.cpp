@@ -1,4 +1,5 @@
-// libFuzzer target: the user-default store reader; what it accepts must survive a write and a read.
+// libFuzzer target: the user-default store reader; what it accepts must survive a write and a read, and what
+// it salvages from a damaged text must too.
 #include "engine/platform/UserDefault.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, std::string> entries;
     if (!engine::UserDefault::parse(text, entries)) {
         if (!entries.empty()) __builtin_trap();
-        return 0;
+        engine::UserDefault::salvage(text, entries);
     }
     std::map<std::string, std::string> again;
     if (!engine::UserDefault::parse(engine::UserDefault::serialize(entries), again) || again != entries)
