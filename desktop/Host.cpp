@@ -110,6 +110,13 @@ void applyEvent(engine::HeadlessDriver& driver, const ScriptEvent& e) {
         break;
     case ScriptEvent::Kind::Shot:
         break;
+    case ScriptEvent::Kind::Background:
+    case ScriptEvent::Kind::Foreground: {
+        bool background = e.kind == ScriptEvent::Kind::Background;
+        engine::log("HOST: frame %ld: %s", e.frame, background ? "background" : "foreground");
+        WindowInput::setInBackground(driver, background);
+        break;
+    }
     }
 }
 

@@ -76,6 +76,9 @@ bool parseScript(const std::string& text, const std::string& name, std::vector<S
         } else if (verb == "key") {
             if (w.size() != 3 || (w[2] != "back" && w[2] != "menu")) return fail("expected FRAME key back|menu");
             e.kind = w[2] == "back" ? ScriptEvent::Kind::KeyBack : ScriptEvent::Kind::KeyMenu;
+        } else if (verb == "background" || verb == "foreground") {
+            if (w.size() != 2) return fail("expected FRAME " + verb);
+            e.kind = verb == "background" ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Foreground;
         } else if (verb == "shot") {
             if (w.size() != 3) return fail("expected FRAME shot FILE.png");
             e.kind = ScriptEvent::Kind::Shot;

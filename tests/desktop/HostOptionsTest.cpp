@@ -88,7 +88,9 @@ TEST(Script, ReadsEventsSortedByFrameWithTapsSplit) {
                                      "4 move 1 7 8\n"
                                      "5 up 1 7 8\n"
                                      "6 key back\n"
-                                     "6 key menu\n",
+                                     "6 key menu\n"
+                                     "8 foreground\n"
+                                     "7 background\n",
                                      "s.txt", events, error))
         << error;
     using K = ScriptEvent::Kind;
@@ -100,7 +102,8 @@ TEST(Script, ReadsEventsSortedByFrameWithTapsSplit) {
     };
     const Expected expected[] = {{3, K::Down, 0, 100, 200.5f}, {4, K::Up, 0, 100, 200.5f}, {4, K::Down, 1, 5, 6},
                                  {4, K::Move, 1, 7, 8},        {5, K::Up, 1, 7, 8},        {6, K::KeyBack, 0, 0, 0},
-                                 {6, K::KeyMenu, 0, 0, 0},     {10, K::Shot, 0, 0, 0}};
+                                 {6, K::KeyMenu, 0, 0, 0},     {7, K::Background, 0, 0, 0},
+                                 {8, K::Foreground, 0, 0, 0},  {10, K::Shot, 0, 0, 0}};
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].frame, expected[i].frame) << i;
@@ -128,6 +131,8 @@ TEST(Script, MalformedLineIsNamed) {
         {"2 up 1 nan 2\n", "s.txt:1: expected FRAME up ID X Y: \"2 up 1 nan 2\""},
         {"2 key home\n", "s.txt:1: expected FRAME key back|menu: \"2 key home\""},
         {"2 shot\n", "s.txt:1: expected FRAME shot FILE.png: \"2 shot\""},
+        {"2 background now\n", "s.txt:1: expected FRAME background: \"2 background now\""},
+        {"2 foreground 1\n", "s.txt:1: expected FRAME foreground: \"2 foreground 1\""},
         {"1 tap 1 2\n2 swipe 1 2\n", "s.txt:2: unknown event \"swipe\": \"2 swipe 1 2\""},
     };
     for (const Case& c : cases) {

@@ -94,6 +94,30 @@ TEST(Runner, StatsLineWithoutDrawingAndFrameCount) {
     EXPECT_NE(run.out.find("draw_calls_max 0 "), std::string::npos);
 }
 
+TEST(Runner, BackgroundHoldsTheAppUntilForeground) {
+    std::string data = ::testing::TempDir() + "runner_background_" + std::to_string(getpid());
+    // The frame at which the menu comes after the loading screen, with the script's events.
+    auto menuFrame = [&](const std::string& events) {
+        std::system(("rm -rf '" + data + "'").c_str());
+        std::string script = writeFile("runner_background.script", events);
+        HostRun run = runHost("--no-render --launch-flag --frames 150 --data " + data + " --script " + script);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::smatch found;
+        if (!std::regex_search(run.err, found, std::regex(R"(HOST: frame (\d+): controller WelcomeController)")))
+            return std::make_pair(-1L, run.err);
+        return std::make_pair(std::stol(found[1]), run.err);
+    };
+    auto [plain, plainLog] = menuFrame("");
+    ASSERT_GT(plain, 20) << plainLog;
+    auto [held, heldLog] = menuFrame("10 background\n50 foreground\n");
+    EXPECT_EQ(held, plain + 40) << heldLog;
+    size_t background = heldLog.find("HOST: frame 10: background");
+    size_t foreground = heldLog.find("HOST: frame 50: foreground");
+    ASSERT_NE(background, std::string::npos) << heldLog;
+    EXPECT_LT(background, foreground);
+    std::system(("rm -rf '" + data + "'").c_str());
+}
+
 TEST(Runner, BadInputExitsWithStatusTwo) {
     std::string script = writeFile("runner_bad.script", "1 tap 10 10\n2 tap ten 10\n");
     struct Case {

@@ -1,6 +1,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HeadlessDriver.h"
 #include "engine/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,21 @@ TEST_F(UserDefaultTest, TheWriterThreadSavesWithoutAnyoneWaiting) {
     while (engine_test::readFile(storePath()) != expected && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(engine_test::readFile(storePath()), expected);
+}
+
+TEST_F(UserDefaultTest, TheSharedStoreIsWrittenWhenTheAppGoesToTheBackground) {
+    auto* files = engine::FileUtils::getInstance();
+    files->setWritablePath(dir.path());
+    UserDefault::destroyInstance();
+    {
+        engine::HeadlessDriver driver;
+        UserDefault::getInstance()->setStringForKey("progress", "7");
+        EXPECT_NE(access(storePath().c_str(), F_OK), 0);
+        driver.enterBackground();
+        EXPECT_EQ(engine_test::readFile(storePath()), UserDefault::serialize({{"progress", "7"}}));
+    }
+    UserDefault::destroyInstance();
+    files->reset();
 }
 
 TEST_F(UserDefaultTest, TheWriterThreadSavesWhatWasSetBeforeItsRequest) {
