@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
+
 using lorimat::LMJsonUtil;
 using lorimat::LMSharePre;
 
@@ -47,6 +49,19 @@ lorimat::LMJsonTree parseShaped(const std::string& reply, bool wantArray, const 
         return nullptr;
     }
     return root;
+}
+
+// False (logged) when one of the members is there but holds no string: the node is of another shape than the
+// step reads, and writing its members as empty text would overwrite what an earlier reply stored.
+bool stringMembers(const lorimat::LMJsonNode* node, std::initializer_list<const char*> keys, const char* step) {
+    for (const char* key : keys) {
+        auto member = node->find(key);
+        if (member != node->end() && !member->is_string()) {
+            engine::log("BoxCheckAdModel: %s member \"%s\" is not a string", step, key);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -95,6 +110,7 @@ void BoxCheckAdModel::addAdData() {
     lorimat::LMJsonTree root = parseShaped(getServerAdNo(), true, "checkad.php");
     if (!root) return;
     for (const lorimat::LMJsonNode* element : LMJsonUtil::parseJSONArray(root.get())) {
+        if (!stringMembers(element, {"lang", "bg_no", "ad_word", "ad_word_url"}, "checkad.php")) continue;
         std::string language = LMJsonUtil::getString(element, "lang");
         if (!BoxServerText::isPlainCode(language)) {
             engine::log("BoxCheckAdModel: advertisement of language \"%s\" skipped", language.c_str());
@@ -110,6 +126,7 @@ void BoxCheckAdModel::addAppHotLogo() {
     lorimat::LMJsonTree root = parseShaped(getServerHotApp(), true, "checkad.php");
     if (!root) return;
     for (const lorimat::LMJsonNode* element : LMJsonUtil::parseJSONArray(root.get())) {
+        if (!stringMembers(element, {"app", "hot_app"}, "checkad.php")) continue;
         std::string app = LMJsonUtil::getString(element, "app");
         if (!BoxServerText::isPlainCode(app)) {
             engine::log("BoxCheckAdModel: hot mark of app \"%s\" skipped", app.c_str());
@@ -132,7 +149,7 @@ void BoxCheckAdModel::addCarAd() {
 void BoxCheckAdModel::addCar(const std::string& reply, const std::string& namePrefix, const std::string& linkPrefix,
                              const std::string& storedName) {
     lorimat::LMJsonTree root = parseShaped(reply, false, namePrefix.c_str());
-    if (!root) return;
+    if (!root || !stringMembers(root.get(), {"ad_img_b", "ad_img_s", "ad_url"}, namePrefix.c_str())) return;
     std::string serverPath = LMJsonUtil::getString(root.get(), largeScreen ? "ad_img_b" : "ad_img_s");
     std::string link = LMJsonUtil::getString(root.get(), "ad_url");
     if (serverPath.empty()) return;
@@ -153,7 +170,7 @@ void BoxCheckAdModel::addCar(const std::string& reply, const std::string& namePr
 
 void BoxCheckAdModel::addPlumCart() {
     lorimat::LMJsonTree root = parseShaped(getServerPlumCartData(), false, "checkplumcart.php");
-    if (!root) return;
+    if (!root || !stringMembers(root.get(), {"show_plum_cart", "cart_url"}, "checkplumcart.php")) return;
     std::string lang = BoxUtil::getLang4Box();
     LMSharePre::setString("show_plum_cart_" + lang, LMJsonUtil::getString(root.get(), "show_plum_cart"));
     LMSharePre::setString("show_plum_cart_url_" + lang, LMJsonUtil::getString(root.get(), "cart_url"));

@@ -142,16 +142,17 @@ TEST_F(BoxCheckAdModelTest, EachBadReplyWritesNothingForItsStepAndTheOthersGoOn)
             SCOPED_TRACE(std::string(mode.mode) + " on " + stepKeys()[failing].route);
             std::filesystem::remove_all(sdcard);
             LMSharePre::setInt("ad_lastUpdateTime", 0);
+            // What an earlier check stored stays when the step's reply is bad.
             for (const StepKeys& step : stepKeys())
                 for (const auto& key : step.keys)
-                    LMSharePre::setString(key.first, "");
+                    LMSharePre::setString(key.first, "before");
             server.reset();
             server.fault(stepKeys()[failing].route, mode.mode);
             check();
             for (size_t i = 0; i < stepKeys().size(); ++i) {
                 bool expectWritten = i != failing || mode.written || std::string(stepKeys()[i].route) == mode.unharmed;
                 for (const auto& key : stepKeys()[i].keys)
-                    EXPECT_EQ(LMSharePre::getString(key.first), expectWritten ? key.second : "") << key.first;
+                    EXPECT_EQ(LMSharePre::getString(key.first), expectWritten ? key.second : "before") << key.first;
             }
             EXPECT_TRUE(evilFiles().empty());
             EXPECT_EQ(server.hits("img/ad/800_480/../../../../outside/evil.png"), 0);
