@@ -11,6 +11,9 @@
 #include "hub/net/BoxDownload.h"
 #include "hub/net/BoxServerText.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <vector>
 
@@ -81,12 +84,27 @@ std::string dbPath() {
     return LMFileUtil::getFullPathInData(BoxDBModel::DB_NAME);
 }
 
+// A copy renamed into place before its bytes reached the disk is empty after a power cut; SQLite would take it
+// for an empty database and the hub would have no catalogue for good.
+bool startsLikeDatabase(const std::string& path) {
+    static const char header[16] = "SQLite format 3";
+    char head[sizeof header] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::memcmp(head, header, sizeof head) == 0;
+}
+
 } // namespace
 
 bool BoxDBModel::copyDBFile2Mobile() {
     std::lock_guard<std::mutex> hold(copyLock());
     std::string path = dbPath();
-    if (LMFileUtil::isExist(path)) return true;
+    if (LMFileUtil::isExist(path)) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error) || startsLikeDatabase(path)) return true;
+        engine::log("BoxDBModel: [%s] holds no database; set aside and copied again", path.c_str());
+        std::filesystem::rename(path, path + ".damaged", error);
+        if (error) return false;
+    }
     // LMFileUtil::copy writes beside the target and renames, so the file appears whole or not at all.
     return LMFileUtil::copy(DB_NAME, path);
 }

@@ -30,7 +30,8 @@ public:
     static std::atomic<bool> boxUpdated;
 
     /// Copies the asset into the data folder when no copy is there (through a temporary file, so a failed
-    /// copy leaves nothing and is tried again next time). True when the copy exists afterwards.
+    /// copy leaves nothing and is tried again next time); a copy that does not begin as a database (what a power cut
+    /// leaves of a fresh copy) is renamed to ".damaged" and copied again. True when the copy exists afterwards.
     static bool copyDBFile2Mobile();
     /// The opened data-folder copy (one reference, owned by the caller), or null when it is missing or cannot
     /// be opened (logged). A missing file is never created empty.

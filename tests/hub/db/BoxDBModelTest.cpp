@@ -191,6 +191,18 @@ TEST_F(BoxDBModelTest, AFailedCopyLeavesNoDatabaseAndIsRetried) {
     EXPECT_EQ(BoxDBModel::getAppList(0)->size(), 14);
 }
 
+TEST_F(BoxDBModelTest, ACopyWithoutItsBytesIsSetAsideAndCopiedAgain) {
+    // What a power cut leaves of a copy whose bytes had not reached the disk yet, or a file of other content.
+    for (const char* left : {"", "SQLite format", "not a database at all, just some text"}) {
+        SCOPED_TRACE(std::string("\"") + left + "\"");
+        std::filesystem::create_directories(data);
+        { std::ofstream(dbPath(), std::ios::binary) << left; }
+        EXPECT_EQ(BoxDBModel::getAppType("com.vantel.space"), BoxConst::KNOW2);
+        EXPECT_EQ(BoxDBModel::getLocalUpdateTime(), 1349049600);
+        EXPECT_EQ(readFile(dbPath() + ".damaged"), left);
+    }
+}
+
 TEST_F(BoxDBModelTest, LogosComeFromTheImageAddressIntoTheLogoFolderOnce) {
     hubtest::MakerServer& server = useServer();
     struct Case {
