@@ -25,8 +25,8 @@
 #include "framework/jni/LMDesktopJavaSide.h"
 #include "framework/resource/LMLocalize.h"
 #include "game/app/AppDelegate.h"
-#include "hub/net/BoxJobs.h"
 #include "hub/net/BoxConst.h"
+#include "hub/net/BoxJobs.h"
 
 #include <SDL2/SDL.h>
 
@@ -39,6 +39,9 @@ namespace desktop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How long `FRAME idle` and the exit wait for the hub's workers (a request gives up within 6 s).
+constexpr int kIdleBoundMs = 10000;
 
 double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -117,6 +120,12 @@ void applyEvent(engine::HeadlessDriver& driver, const ScriptEvent& e) {
         WindowInput::setInBackground(driver, background);
         break;
     }
+    case ScriptEvent::Kind::Idle:
+        // Workers run in real time while frames do not: the script waits for their results here.
+        if (!BoxJobs::waitIdle(kIdleBoundMs))
+            engine::log("HOST: frame %ld: a hub worker still runs after %d ms; the script goes on", e.frame,
+                        kIdleBoundMs);
+        break;
     }
 }
 
@@ -259,7 +268,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
     }
     // Detached hub workers use the store, the files and the hub's statics: let them end (a request times out
     // within 6 s) before the process takes those away.
-    if (!BoxJobs::waitIdle(10000)) engine::log("HOST: a hub worker was still running at exit");
+    if (!BoxJobs::waitIdle(kIdleBoundMs)) engine::log("HOST: a hub worker was still running at exit");
     engine::AudioEngine::getInstance()->end();
     engine::AudioEngine::setInstance(nullptr);
     sceneRenderer.reset();

@@ -79,6 +79,9 @@ bool parseScript(const std::string& text, const std::string& name, std::vector<S
         } else if (verb == "background" || verb == "foreground") {
             if (w.size() != 2) return fail("expected FRAME " + verb);
             e.kind = verb == "background" ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Foreground;
+        } else if (verb == "idle") {
+            if (w.size() != 2) return fail("expected FRAME idle");
+            e.kind = ScriptEvent::Kind::Idle;
         } else if (verb == "shot") {
             if (w.size() != 3) return fail("expected FRAME shot FILE.png");
             e.kind = ScriptEvent::Kind::Shot;

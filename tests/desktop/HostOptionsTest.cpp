@@ -90,7 +90,8 @@ TEST(Script, ReadsEventsSortedByFrameWithTapsSplit) {
                                      "6 key back\n"
                                      "6 key menu\n"
                                      "8 foreground\n"
-                                     "7 background\n",
+                                     "7 background\n"
+                                     "9 idle\n",
                                      "s.txt", events, error))
         << error;
     using K = ScriptEvent::Kind;
@@ -100,10 +101,10 @@ TEST(Script, ReadsEventsSortedByFrameWithTapsSplit) {
         int id;
         float x, y;
     };
-    const Expected expected[] = {{3, K::Down, 0, 100, 200.5f}, {4, K::Up, 0, 100, 200.5f}, {4, K::Down, 1, 5, 6},
-                                 {4, K::Move, 1, 7, 8},        {5, K::Up, 1, 7, 8},        {6, K::KeyBack, 0, 0, 0},
-                                 {6, K::KeyMenu, 0, 0, 0},     {7, K::Background, 0, 0, 0},
-                                 {8, K::Foreground, 0, 0, 0},  {10, K::Shot, 0, 0, 0}};
+    const Expected expected[] = {{3, K::Down, 0, 100, 200.5f}, {4, K::Up, 0, 100, 200.5f},  {4, K::Down, 1, 5, 6},
+                                 {4, K::Move, 1, 7, 8},        {5, K::Up, 1, 7, 8},         {6, K::KeyBack, 0, 0, 0},
+                                 {6, K::KeyMenu, 0, 0, 0},     {7, K::Background, 0, 0, 0}, {8, K::Foreground, 0, 0, 0},
+                                 {9, K::Idle, 0, 0, 0},        {10, K::Shot, 0, 0, 0}};
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].frame, expected[i].frame) << i;
@@ -133,6 +134,7 @@ TEST(Script, MalformedLineIsNamed) {
         {"2 shot\n", "s.txt:1: expected FRAME shot FILE.png: \"2 shot\""},
         {"2 background now\n", "s.txt:1: expected FRAME background: \"2 background now\""},
         {"2 foreground 1\n", "s.txt:1: expected FRAME foreground: \"2 foreground 1\""},
+        {"2 idle 5\n", "s.txt:1: expected FRAME idle: \"2 idle 5\""},
         {"1 tap 1 2\n2 swipe 1 2\n", "s.txt:2: unknown event \"swipe\": \"2 swipe 1 2\""},
     };
     for (const Case& c : cases) {
