@@ -7,10 +7,12 @@
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMView.h"
 #include "framework/widget/LMLabel.h"
+#include "framework/widget/LMListView.h"
 #include "hub/screens/BoxLayer1Controller.h"
 #include "hub/screens/BoxLayer4Model.h"
 #include "hub/widgets/BoxHub.h"
 #include "hub/widgets/BoxLayer3_AdWord.h"
+#include "hub/widgets/BoxLayer3_AppInfo.h"
 #include "hub/widgets/BoxLayer3_Bird.h"
 #include "hub/widgets/BoxLayer3_CarAd.h"
 #include "hub/widgets/BoxLayer3_CountLabel.h"
@@ -238,6 +240,37 @@ TEST_F(BoxWidgetTest, TheBirdFlapsTwiceOnEveryTouchAndReturnsToItsFrame) {
     run(0.85f);
     EXPECT_EQ(bird->numberOfRunningActions(), 0u);
     EXPECT_EQ(bird->getImage(), "box/season/spring/bird1.png");
+}
+
+TEST_F(BoxWidgetTest, AListCellOpensTheAppsInfoOrStartsTheGameItself) {
+    loadValues("app_about.xml");
+    startHub();
+    auto* list = dynamic_cast<lorimat::LMListView*>(tagged(BoxTag::LIST_KNOW));
+    ASSERT_NE(list, nullptr);
+    const engine::Point corner = list->getPosition();
+    // Cells of 144 points from the left: the shipped catalogue's "ABC Letters" is the second.
+    driver->tapAt(corner + engine::Point(144 + 72, 95));
+    driver->advance();
+    auto* info = dynamic_cast<BoxLayer3_AppInfo*>(tagged(BoxLayer3_AppInfo::kTag));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getAppKey(), "com.vantel.abc");
+    bool named = false;
+    for (engine::Node* child : info->getChildren())
+        if (auto* label = dynamic_cast<lorimat::LMLabel*>(child)) named |= label->getString() == "ABC Letters";
+    EXPECT_TRUE(named);
+    clearCalls();
+    info->download(nullptr);
+    info->downloadAll(nullptr);
+    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"MarketJni.launchAndroidMarket \"com.vantel.abc\"",
+                                                     "MarketJni.launchMarketDownloadAll \"vantel\""}));
+    info->close(nullptr);
+    EXPECT_EQ(tagged(BoxLayer3_AppInfo::kTag), nullptr);
+    // The first cell is the game itself.
+    driver->tapAt(corner + engine::Point(72, 95));
+    driver->advance();
+    EXPECT_EQ(tagged(BoxLayer3_AppInfo::kTag), nullptr);
+    run(2.0f);
+    EXPECT_EQ(currentName(), "BoxLayer4Controller");
 }
 
 TEST(BoxHubTest, PostLabelsAreTheHubsOwnInUtf8) {
