@@ -261,6 +261,9 @@ void NewOldModel::sound2(engine::Ref*) {
 }
 
 void NewOldModel::changePanda(ClothSprite* garment) {
+    // The only action of the model is the end of the new path after its fourth gift: a garment that comes
+    // before it starts a path of its own, which that end must not undo.
+    stopAllActions();
     sound(garment->getTag());
     LMSharePre::setBool(kVvClick, false);
     garment->setVisible(false);

@@ -378,6 +378,38 @@ TEST_F(NewOldModelTest, AGarmentDroppedDuringTheOtherPathClearsThatPath) {
     EXPECT_TRUE(node(NewOldModel::kBoxLidTag)->isVisible());
 }
 
+TEST_F(NewOldModelTest, TheOldClothesTakenRightAfterTheFourthGiftKeepTheOldPath) {
+    bringClothes();
+    openBoxWithGifts();
+    run(1.0f);
+    for (int i = 1; i <= NewOldModel::kGiftCount; ++i)
+        tap(centre(present(i)));
+    // Within the 0.3 s before the new path would end.
+    clearSounds();
+    tap(centre(garment(NewOldModel::kOldClothTag)));
+    ASSERT_EQ(LMSharePre::getInt("newOrOld"), 1);
+    run(4.0f);
+    EXPECT_FALSE(played("sounds/no_per.mp3"));
+    EXPECT_FALSE(LMSharePre::getBool("vvClick"));
+    EXPECT_TRUE(showsFrame(panda(), "newOldScene/pandaSad.png"));
+    EXPECT_NE(view()->getChildByTag(NewOldModel::kOldWordTag), nullptr);
+    EXPECT_FALSE(garment(NewOldModel::kOldClothTag)->isVisible());
+    EXPECT_EQ(model->getRubbishList()->count(), 4u);
+    EXPECT_NE(view()->getChildByTag(NewOldModel::kDirtTag), nullptr);
+
+    // And it plays on to its end: the broom, the sweep, the old clothes offered again.
+    tap(centre(node(NewOldModel::kBroomTag)));
+    ASSERT_TRUE(panda()->getTouched());
+    std::vector<engine::Point> visits;
+    for (int i = 1; i <= NewOldModel::kRubbishCount; ++i)
+        visits.push_back(value("rub_pos" + std::to_string(i)));
+    dragPanda(visits);
+    EXPECT_TRUE(model->getRubbishList()->empty());
+    run(2.0f);
+    EXPECT_TRUE(garment(NewOldModel::kOldClothTag)->getTouched());
+    EXPECT_TRUE(LMSharePre::getBool("vvClick"));
+}
+
 TEST_F(NewOldModelTest, LeavingWithTheDirtLaidSwitchesOnce) {
     bringClothes();
     takeBroom();
