@@ -34,3 +34,7 @@ void BesomSprite::touchMoved(const engine::Point& point) {
 void BesomSprite::touchEnded(const engine::Point& point) {
     if (getTag() == NewOldModel::kPandaTag && model_) model_->checkCount(this);
 }
+
+void BesomSprite::touchCancle(const engine::Point& point) {
+    if (getTag() == NewOldModel::kPandaTag && model_) model_->stopSweep(this);
+}

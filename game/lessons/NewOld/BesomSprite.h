@@ -14,6 +14,8 @@ public:
     bool touchBegan(const engine::Point& point) override;
     void touchMoved(const engine::Point& point) override;
     void touchEnded(const engine::Point& point) override;
+    /// A drag of the panda taken away by the system stops its sweep; only a release ends the path.
+    void touchCancle(const engine::Point& point) override;
 
 private:
     NewOldModel* model_;

@@ -622,10 +622,14 @@ void NewOldModel::saoSound(float) {
         LMStringUtil::createWithFormat("sounds/no_saoSound%d.mp3", lorimat::LMRandomUtil::createInt(1, 3)));
 }
 
-void NewOldModel::checkCount(BesomSprite* panda) {
+void NewOldModel::stopSweep(BesomSprite* panda) {
     LMSharePre::setBool(kDirtTouch, false);
     unschedule(engine::selector(this, &NewOldModel::saoSound));
     panda->stopAllActions();
+}
+
+void NewOldModel::checkCount(BesomSprite* panda) {
+    stopSweep(panda);
     if (!rubbishList_->empty()) return;
     panda->setTouchEnabled(false, 0);
     engine::Animate* sweat = lorimat::LMAnimate::getInstance()->getAnimate("noSweat");

@@ -65,6 +65,8 @@ public:
     void checkRubish(BesomSprite* panda);
     void pandaCleanRubbish(BesomSprite* panda);
     void checkCount(BesomSprite* panda);
+    /// The sweep's sounds, animation and wiping stop; the panda stays where it is.
+    void stopSweep(BesomSprite* panda);
 
     /// The word buttons' selectors; sender unused.
     void sound1(engine::Ref* sender = nullptr);

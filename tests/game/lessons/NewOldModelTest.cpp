@@ -321,6 +321,23 @@ TEST_F(NewOldModelTest, ReleasingThePandaWithRubbishLeftStopsTheSweepAndTheNextD
     EXPECT_NE(view()->getChildByTag(NewOldModel::kDirtTag), nullptr);
 }
 
+TEST_F(NewOldModelTest, ACancelledSweepStopsLikeARelease) {
+    bringClothes();
+    takeBroom();
+    dragPanda({value("panda") + engine::Point(-60, -60), value("rub_pos1")}, false);
+    ASSERT_TRUE(LMSharePre::getBool("dirtTouch"));
+    ASSERT_GT(panda()->numberOfRunningActions(), 0u);
+    driver->touchCancelAt(0, value("rub_pos1"));
+    driver->advance();
+    clearSounds();
+    run(1.0f);
+    EXPECT_FALSE(played("sounds/no_saoSound1.mp3") || played("sounds/no_saoSound2.mp3"));
+    EXPECT_FALSE(LMSharePre::getBool("dirtTouch"));
+    EXPECT_EQ(panda()->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(panda()->getTouched());
+    EXPECT_EQ(model->getRubbishList()->count(), 3u);
+}
+
 TEST_F(NewOldModelTest, TheLastPieceSweptEndsTheOldPathAndOffersTheOldClothesAgain) {
     bringClothes();
     takeBroom();
