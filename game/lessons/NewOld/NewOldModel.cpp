@@ -292,6 +292,8 @@ void NewOldModel::pandaChangeState1(ClothSprite*, BesomSprite* panda) {
     if (lorimat::LMSprite* broom = sprite(kBroomTag)) {
         broom->stopAllActions();
         broom->setPosition(point("besomIniPos"));
+        // Back where it starts, as it starts: a broom that had slid in is not handed to the panda now.
+        broom->setTouchEnabled(false, 0);
     }
     if (lorimat::LMSprite* worn = sprite(kWornOldTag)) worn->setVisible(false);
     if (lorimat::LMSprite* assist = sprite(kAssistTag + 1)) assist->setVisible(false);

@@ -427,6 +427,24 @@ TEST_F(NewOldModelTest, TheOldClothesTakenRightAfterTheFourthGiftKeepTheOldPath)
     EXPECT_TRUE(LMSharePre::getBool("vvClick"));
 }
 
+TEST_F(NewOldModelTest, TheBroomSentBackByTheNewClothesTakesNoTap) {
+    bringClothes();
+    dropOnPanda(NewOldModel::kOldClothTag);
+    run(1.2f);
+    ASSERT_TRUE(node(NewOldModel::kBroomTag)->getTouched());
+    dropOnPanda(NewOldModel::kNewClothTag);
+    run(1.0f);
+    lorimat::LMSprite* broom = node(NewOldModel::kBroomTag);
+    EXPECT_EQ(broom->getPosition(), value("besomIniPos"));
+    EXPECT_FALSE(broom->getTouched());
+    // A tap on it leaves the panda in its new clothes, not holding the broom.
+    tap(centre(broom));
+    EXPECT_FALSE(panda()->getTouched());
+    EXPECT_TRUE(showsFrame(panda(), "newOldScene/panda.png"));
+    EXPECT_TRUE(node(NewOldModel::kWornNewTag)->isVisible());
+    EXPECT_TRUE(node(NewOldModel::kBoxLidTag)->isVisible());
+}
+
 TEST_F(NewOldModelTest, LeavingWithTheDirtLaidSwitchesOnce) {
     bringClothes();
     takeBroom();
