@@ -1,5 +1,6 @@
 #include "hub/net/BoxCheckAppModel.h"
 
+#include "engine/base/Log.h"
 #include "framework/Util/LMJsonUtil.h"
 #include "framework/Util/LMNetUtil.h"
 #include "framework/Util/LMSharePre.h"
@@ -77,10 +78,19 @@ BoxAppList* BoxCheckAppModel::downloadData4Server() {
     if (!root || !root->is_array()) return records;
     for (const lorimat::LMJsonNode* element : LMJsonUtil::parseJSONArray(root.get())) {
         BoxAppRecord record;
-        for (const char* key : BoxDBModel::APP_COLUMNS)
+        bool texts = true;
+        for (const char* key : BoxDBModel::APP_COLUMNS) {
+            auto member = element->find(key);
+            texts = texts && (member == element->end() || member->is_string());
             record[key] = LMJsonUtil::getString(element, key);
+        }
         // appID is the key of the update: a record without one cannot replace anything.
         if (record["appID"].empty()) continue;
+        // Read as empty texts, its numbers would blank the category and order of the row it replaces.
+        if (!texts) {
+            engine::log("BoxCheckAppModel: app %s left out: a member is not a string", record["appID"].c_str());
+            continue;
+        }
         records->add(record);
     }
     return records;

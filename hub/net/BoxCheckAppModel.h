@@ -17,7 +17,7 @@ public:
     static void handleAppData(engine::Ref* thread);
     /// The server's catalogue time; 0 when the reply is empty or no number.
     static int getServerUpdateTime();
-    /// The fetched records (one reference, owned by the caller; not autoreleased), those without an appID
-    /// left out; empty when the reply is empty or not a JSON array.
+    /// The fetched records (one reference, owned by the caller; not autoreleased), those without an appID or
+    /// with a member that is not a string left out; empty when the reply is empty or not a JSON array.
     static BoxAppList* downloadData4Server();
 };

@@ -11,7 +11,8 @@ Tests steer it through "/_test/...":
     reset                      hits, log, faults and catalogue settings back to the start
     hits                       JSON object: route -> number of requests
     log                        JSON array of the request targets, as sent, in order
-    fault?path=ROUTE&mode=M    M: none, 404, redirect, stall, truncated, malformed, numbers, huge, traversal
+    fault?path=ROUTE&mode=M    M: none, 404, redirect, stall, truncated, malformed, numbers, huge, traversal,
+                               mixed (the first object of a list: numbers but for its key member)
     catalogue?time=T&count=N   catalogue time of checkupdate.php; N generated apps in getData.php (0: the db's)
 A route is the path after "api/" for the API ("checkad.php") and the path without leading slashes for files
 ("img/ad/800_480/car1.png"); a fault may also name one form of a route by its first query key
@@ -36,7 +37,9 @@ HUGE_BYTES = 48 << 20
 APP_COLUMNS = ["appID", "appName", "appPrice", "appLogo", "appDarkLogo", "appInfo", "appUrl", "appVersion",
                "appKey", "appType", "appLanguage", "appServerLogoUrl", "appServerDarkLogoUrl", "appSize",
                "appShortName", "displayIndex", "appType2", "displayIndex2"]
-FAULTS = {"none", "404", "redirect", "stall", "truncated", "malformed", "numbers", "huge", "traversal"}
+FAULTS = {"none", "404", "redirect", "stall", "truncated", "malformed", "numbers", "huge", "traversal", "mixed"}
+# The member that names an object of a list reply.
+KEY_MEMBERS = ("appID", "lang", "app")
 # Newer than the shipped catalogue's 2012-10-01.
 DEFAULT_CATALOGUE_TIME = 1356998400
 START_ANIMATION = "animate/start_20121001.zip"
@@ -174,6 +177,14 @@ def numbers_for(value):
     return value
 
 
+def mixed_for(value):
+    """A list whose first object has every member but its key turned into a number."""
+    if isinstance(value, list) and value and isinstance(value[0], dict):
+        first = {key: item if key in KEY_MEMBERS else numbers_for(item) for key, item in value[0].items()}
+        return [first] + value[1:]
+    return value
+
+
 def traversal_for(route, value):
     """Names that climb out of the folder they are meant for."""
     evil = "../../../../outside/evil.png"
@@ -260,6 +271,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 value = numbers_for(value)
             elif fault == "traversal":
                 value = traversal_for(route, value)
+            elif fault == "mixed":
+                value = mixed_for(value)
             if isinstance(value, str):
                 body, kind = value.encode(), "text/plain"
             else:

@@ -124,6 +124,29 @@ TEST_F(BoxCheckAppModelTest, AFailureMidUpdateChangesNothing) {
     EXPECT_TRUE(done());
 }
 
+TEST_F(BoxCheckAppModelTest, ARecordWithNumbersForTextsKeepsItsOldRow) {
+    server.catalogue(kShipped + 100, 3);
+    check();
+    ASSERT_EQ(BoxDBModel::getAppType("com.example.app0"), BoxConst::KNOW);
+    ASSERT_EQ(BoxDBModel::getAppType("com.example.app1"), BoxConst::GAME);
+
+    // The first record's category and order come as numbers: it is left out, the others are written.
+    BoxDBModel::boxUpdated = false;
+    LMSharePre::setInt("lastUpdateTime", 0);
+    server.catalogue(kShipped + 200, 3);
+    server.fault("getData.php", "mixed");
+    BoxAppList* records = BoxCheckAppModel::downloadData4Server();
+    ASSERT_EQ(records->size(), 2);
+    EXPECT_EQ(records->get(0).at("appID"), "900001");
+    records->release();
+    check();
+    EXPECT_EQ(BoxDBModel::getLocalUpdateTime(), kShipped + 200);
+    std::vector<std::string> keys;
+    for (const BoxAppRecord& record : *BoxDBModel::getAppList(BoxConst::KNOW))
+        keys.push_back(record.at("appKey"));
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "com.example.app0"), keys.end());
+}
+
 TEST_F(BoxCheckAppModelTest, TheDailyGateAndOneCheckPerRun) {
     struct Case {
         int stored;
