@@ -29,7 +29,8 @@ void ShortLongSprite::touchEnded(const engine::Point& point) {
 }
 
 void ShortLongSprite::changeMove() {
-    if (state_ == kOnShortRope && numberOfRunningActions() == 0) setTouchEnabled(false, getTouchPriority());
+    // The monkey resting after the short story keeps its touch: the ropes start a story only for a monkey whose
+    // touch is on, and a rope tap stops the idle timer that would switch it on again, so the lesson would lock.
 }
 
 void ShortLongSprite::shortDown(engine::Node*) {

@@ -18,7 +18,7 @@ public:
     void touchMoved(const engine::Point& point) override;
     void touchEnded(const engine::Point& point) override;
 
-    /// On touch end: on the short rope with no action running, the monkey's touch goes off.
+    /// On touch end; the touch stays on.
     void changeMove();
     void shortDown(engine::Node* node = nullptr);
     void longDown(engine::Node* node = nullptr);

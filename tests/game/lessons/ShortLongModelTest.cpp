@@ -144,7 +144,7 @@ TEST_F(ShortLongModelTest, MonkeyTouchByState) {
     run(1.5f);
     EXPECT_TRUE(idleTimerOn()) << "the animation's end restarts the timer";
 
-    // On the short rope, resting with no action: the touch is claimed and its end switches the touch off.
+    // On the short rope, resting with no action: the touch is claimed and its end leaves the touch on.
     monkey()->stopAllActions();
     monkey()->setState(ShortLongSprite::kOnShortRope);
     const engine::Point at = monkey()->getPosition();
@@ -156,7 +156,7 @@ TEST_F(ShortLongModelTest, MonkeyTouchByState) {
     EXPECT_EQ(monkey()->numberOfRunningActions(), 0u);
     driver->touchUpAt(3, at);
     driver->advance();
-    EXPECT_FALSE(monkey()->getTouched());
+    EXPECT_TRUE(monkey()->getTouched());
 
     // On the long rope the touch is claimed and its end changes nothing.
     monkey()->setState(ShortLongSprite::kOnLongRope);
@@ -239,6 +239,34 @@ TEST_F(ShortLongModelTest, LeavingMidStoryStopsItsTimersAndActions) {
     run(10.0f);
     EXPECT_FALSE(played("sounds/long_short/eat_banana.mp3"));
     EXPECT_FALSE(played("sounds/long_short/banan_drown.mp3"));
+}
+
+} // namespace
+
+namespace {
+
+// After a story the other rope may always follow, whatever the child taps meanwhile.
+TEST_F(ShortLongModelTest, OtherRopeStillStartsItsStoryAfterTapsOnTheRestingMonkey) {
+    const struct {
+        const char* name;
+        bool sameRopeFirst;
+    } cases[] = {{"monkey tapped, then the long rope", false}, {"short rope again, monkey, long rope", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartEngine();
+        lorimat::LMDirector::getInstance()->runWithScene(lorimat::LMScene::create(new ShortLongController));
+        driver->advance(2);
+        model = static_cast<ShortLongModel*>(current()->getMediator("shortLongLayer"));
+        tapNode(rope(ShortLongModel::kShortRopeTag));
+        run(14.0f);
+        ASSERT_EQ(monkey()->getState(), ShortLongSprite::kOnShortRope);
+        ASSERT_TRUE(monkey()->getTouched());
+        if (c.sameRopeFirst) tapNode(rope(ShortLongModel::kShortRopeTag));
+        tapNode(monkey());
+        tapNode(rope(ShortLongModel::kLongRopeTag));
+        run(1.0f);
+        EXPECT_EQ(monkey()->getState(), ShortLongSprite::kOnLongRope) << "the long rope's story runs";
+    }
 }
 
 } // namespace
