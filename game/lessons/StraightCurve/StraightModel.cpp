@@ -227,14 +227,15 @@ BladeTrail* StraightModel::trailOf(int touchId) const {
 
 void StraightModel::allotShow(int kind) {
     const int variant = lorimat::LMRandomUtil::createInt(1, 4);
-    if (kind == 1) {
+    // A kind whose reward is pending or running gets no second one (another finger's stroke of that kind).
+    if (kind == 1 && LMSharePre::getBool(kDrawLine)) {
         if (currentTrail_) currentTrail_->removeFromParent(true);
         sound1();
         LMSharePre::setBool(kDrawLine, false);
         LMSharePre::setInt("myScType1", 1);
         LMSharePre::setInt("myScRandom1", variant);
         scheduleOnce(engine::selector(this, &StraightModel::delayScene1), kRewardDelay);
-    } else if (kind == 2) {
+    } else if (kind == 2 && LMSharePre::getBool(kDrawNoLine)) {
         if (currentTrail_) currentTrail_->removeFromParent(true);
         sound2();
         LMSharePre::setBool(kDrawNoLine, false);

@@ -286,6 +286,40 @@ TEST_F(StraightCurveModelTest, TwoFingersDrawTwoTrailsOfTheKindInForce) {
     }
 }
 
+// Two fingers tracing the same line: the first judged stroke locks the zone, so the second earns no second
+// reward, whether it ends before or after the first reward appears.
+TEST_F(StraightCurveModelTest, SecondStrokeOfALockedKindEarnsNoReward) {
+    const size_t children = model->getChildrenCount();
+    for (float gap : {0.1f, 0.7f}) {
+        SCOPED_TRACE(gap);
+        clearSounds();
+        driver->touchDownAt(1, straight + Point(-100, 0));
+        driver->touchDownAt(2, straight + Point(-100, -30));
+        driver->advance();
+        for (int i = 1; i <= 5; ++i) {
+            driver->touchMoveAt(1, straight + Point(-100 + 20.0f * static_cast<float>(i), 0));
+            driver->touchMoveAt(2, straight + Point(-100 + 20.0f * static_cast<float>(i), -30));
+            driver->advance();
+        }
+        ASSERT_GE(model->trailOf(2)->getPath().size(), 8u);
+        driver->touchUpAt(1, straight);
+        driver->advance();
+        run(gap);
+        driver->touchUpAt(2, straight);
+        driver->advance();
+        EXPECT_EQ(plays("sc1.mp3"), 1u);
+        run(0.6f);
+        size_t things = 0;
+        for (engine::Node* child : model->getChildren())
+            if (child->getTag() == StraightModel::kStraightThingTag) ++things;
+        EXPECT_EQ(things, 1u);
+        run(6.0f);
+        EXPECT_EQ(model->getChildByTag(StraightModel::kStraightThingTag), nullptr) << "no object is left behind";
+        EXPECT_TRUE(LMSharePre::getBool("drawLine"));
+        EXPECT_EQ(model->getChildrenCount(), children);
+    }
+}
+
 TEST_F(StraightCurveModelTest, CurveRewardSwingsWithItsSoundUntilItEnds) {
     const struct {
         int variant;
