@@ -124,3 +124,47 @@ TEST_F(EatModelTest, ThreeBitesMakeHerFullAndTheLessonStartsAgainFiveSecondsLate
 }
 
 } // namespace
+
+namespace {
+
+// A second finger on the food already held, and a second food while the first bite plays: one bite each food.
+TEST_F(EatModelTest, EachFoodIsOneBiteWhateverTheFingersDo) {
+    lightStove();
+    const Point girl = model->girl()->getPosition();
+    const Point at = food(1)->getPosition();
+    driver->touchDownAt(1, at);
+    driver->touchDownAt(2, at);
+    driver->advance();
+    driver->touchMoveAt(1, girl);
+    driver->advance();
+    driver->touchUpAt(1, girl);
+    driver->advance();
+    driver->touchMoveAt(2, girl);
+    driver->advance();
+    driver->touchUpAt(2, girl);
+    driver->advance();
+    EXPECT_EQ(model->bites(), 1);
+    carry(2, girl);
+    EXPECT_EQ(model->bites(), 2);
+    run(1.0f);
+    EXPECT_FALSE(played("sounds/hungry_full/full_happy.mp3"));
+}
+
+// Leaving while she is full: the restart that was due does not pull the child back.
+TEST_F(EatModelTest, LeavingWhileFullCancelsTheRestart) {
+    lightStove();
+    const Point girl = model->girl()->getPosition();
+    for (int i = 1; i <= 3; ++i) {
+        carry(i, girl);
+        run(0.5f);
+    }
+    ASSERT_TRUE(played("sounds/hungry_full/full_happy.mp3"));
+    model->nextScene();
+    settle();
+    ASSERT_EQ(currentName(), "MagicLampController");
+    run(6.0f);
+    settle();
+    EXPECT_EQ(currentName(), "MagicLampController");
+}
+
+} // namespace
