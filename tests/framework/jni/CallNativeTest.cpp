@@ -1,9 +1,12 @@
 #include "framework/jni/CallNative.h"
 
 #include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "framework/core/LMDataCenter.h"
 #include "framework/core/LMProxy.h"
 #include "framework/resource/LMLocalize.h"
+#include "framework/support/TempTree.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -57,6 +60,22 @@ TEST_F(CallNativeTest, GameExitReleasesTheSingletonsOnTheEngineThreadInTheNextFr
 
     registerProxy("again");
     EXPECT_TRUE(LMDataCenter::getInstance()->hasProxy("again")) << "still usable";
+}
+
+TEST_F(CallNativeTest, GameExitWritesTheUserDefaultsAtOnce) {
+    lmtest::TempTree tree;
+    auto* files = engine::FileUtils::getInstance();
+    std::string writable = files->getWritablePath();
+    files->setWritablePath(tree.root() + "/");
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::getInstance()->setStringForKey("lesson", "3");
+    std::thread java([] { Java_com_vantel_jni_CallNative_GameExit(nullptr, nullptr); });
+    java.join();
+    EXPECT_EQ(lmtest::TempTree::read(tree.root() + "/UserDefault.txt"),
+              engine::UserDefault::serialize({{"lesson", "3"}}));
+    engine::Director::getInstance()->runFrame(1.0f / 60);
+    engine::UserDefault::destroyInstance();
+    files->setWritablePath(writable);
 }
 
 TEST_F(CallNativeTest, FunctionsQueuedFromManyThreadsAllRunOnTheEngineThread) {
