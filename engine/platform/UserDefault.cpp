@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <cfloat>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +85,6 @@ std::string formatDouble(double value) {
     std::snprintf(buffer, sizeof buffer, "%f", value);
     return buffer;
 }
-
 
 float toFloat(double value) {
     if (value > FLT_MAX) return HUGE_VALF;
@@ -389,8 +388,8 @@ bool UserDefault::write() {
         failing_ = false;
     } else if (!failing_) {
         failing_ = true;
-        log("USERDEFAULT: [%s] cannot write: %s; kept in memory, tried again with the next change",
-            filePath_.c_str(), failure.c_str());
+        log("USERDEFAULT: [%s] cannot write: %s; kept in memory, tried again with the next change", filePath_.c_str(),
+            failure.c_str());
     }
     return ok;
 }

@@ -84,7 +84,7 @@ private:
     std::condition_variable wake_;
     std::thread writer_;
 
-    std::mutex fileMutex_; // one write at a time; the state below
+    std::mutex fileMutex_;  // one write at a time; the state below
     bool mainGood_ = false; // the store file holds a good store that a write may turn into the backup
 };
 

@@ -23,9 +23,9 @@ std::vector<std::string> statementsOf(const std::string& sql) {
     std::vector<std::string> statements;
     size_t start = 0;
     for (size_t at = sql.find(';'); at != std::string::npos; at = sql.find(';', at + 1)) {
-        std::string piece = sql.substr(start, at + 1 - start);
-        if (!sqlite3_complete(piece.c_str())) continue;
-        if (!onlySpace(piece.c_str())) statements.push_back(piece);
+        std::string candidate = sql.substr(start, at + 1 - start);
+        if (!sqlite3_complete(candidate.c_str())) continue;
+        if (!onlySpace(candidate.c_str())) statements.push_back(candidate);
         start = at + 1;
     }
     if (!onlySpace(sql.c_str() + start)) statements.push_back(sql.substr(start));

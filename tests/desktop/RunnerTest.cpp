@@ -74,8 +74,8 @@ TEST(Runner, ScriptTapsALessonCardAndTakesTwoDifferentShots) {
                                                             "90 tap 450 428\n"
                                                             "150 shot " +
                                                             after + "\n");
-    HostRun run = runHost("--headless --launch-flag --data " + ::testing::TempDir() + "runner_data --script " +
-                          script + " --stats");
+    HostRun run = runHost("--headless --launch-flag --data " + ::testing::TempDir() + "runner_data --script " + script +
+                          " --stats");
     ASSERT_EQ(run.status, 0) << run.err;
     std::string a = readBytes(before), b = readBytes(after);
     ASSERT_GT(a.size(), 8u);

@@ -262,8 +262,8 @@ struct DamagedStore : UserDefaultTest {
 };
 
 TEST_F(DamagedStore, CutStoreKeepsWhatTheBackupHolds) {
-    for (size_t length : {size_t(0), size_t(5), size_t(18), whole.size() / 2, whole.find("d=4") + 2,
-                          whole.size() - 2, whole.size() - 1}) {
+    for (size_t length : {size_t(0), size_t(5), size_t(18), whole.size() / 2, whole.find("d=4") + 2, whole.size() - 2,
+                          whole.size() - 1}) {
         expectBackupKept(whole.substr(0, length), "cut at " + std::to_string(length));
     }
 }

@@ -42,9 +42,9 @@ const MemberCase kMembers[] = {
     // Bytes that are not part of a valid sequence are widened one by one; valid ones stay as they are.
     {"{\"name\":\"caf\xE9\"}", "name", "caf\xC3\xA9", -1},
     {"{\"name\":\"\xE4\xB8\xAD\xFF\xE4\xB8\xAD\"}", "name", "\xE4\xB8\xAD\xC3\xBF\xE4\xB8\xAD", -1},
-    {"{\"name\":\"\xE4\xB8\"}", "name", "\xC3\xA4\xC2\xB8", -1},             // cut sequence
-    {"{\"name\":\"\xC0\xAF\"}", "name", "\xC3\x80\xC2\xAF", -1},             // overlong
-    {"{\"name\":\"\xED\xA0\x80\"}", "name", "\xC3\xAD\xC2\xA0\xC2\x80", -1}, // surrogate
+    {"{\"name\":\"\xE4\xB8\"}", "name", "\xC3\xA4\xC2\xB8", -1},                         // cut sequence
+    {"{\"name\":\"\xC0\xAF\"}", "name", "\xC3\x80\xC2\xAF", -1},                         // overlong
+    {"{\"name\":\"\xED\xA0\x80\"}", "name", "\xC3\xAD\xC2\xA0\xC2\x80", -1},             // surrogate
     {"{\"name\":\"\xF4\x90\x80\x80\"}", "name", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80", -1}, // past U+10FFFF
     {"{\"caf\xE9\":\"1\"}", "caf\xC3\xA9", "1", -1},
     // Of members sharing a name, the first string one counts.
@@ -87,19 +87,10 @@ TEST(JsonUtil, ArrayListsOnlyItsObjects) {
 TEST(JsonUtil, BadInputGivesEmptyResults) {
     engine::LogCapture log;
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const std::string bad[] = {"",
-                               "{",
-                               "not json",
-                               R"({"a":"1",})",
-                               deep,
-                               "[\"\\ud800\"]",
+    const std::string bad[] = {"", "{", "not json", R"({"a":"1",})", deep, "[\"\\ud800\"]",
                                // The whole text is the value.
-                               "{\"a\":\"1\"}\0{garbage"s,
-                               "{\"a\":\"1\"}\0"s,
-                               "\0{\"a\":\"1\"}"s,
-                               "{\"a\":\"1\0\"}"s,
-                               "{\"a\":\"1\"} x",
-                               "{\"a\":\"1\"}\xE9"};
+                               "{\"a\":\"1\"}\0{garbage"s, "{\"a\":\"1\"}\0"s, "\0{\"a\":\"1\"}"s, "{\"a\":\"1\0\"}"s,
+                               "{\"a\":\"1\"} x", "{\"a\":\"1\"}\xE9"};
     for (const std::string& text : bad) {
         auto tree = LMJsonUtil::parseJSON(text);
         EXPECT_FALSE(tree) << text.substr(0, 20);

@@ -153,8 +153,7 @@ TEST_F(SqliteDataBase, SeveralStatementsInOneCallWriteAllOrNothing) {
     EXPECT_FALSE(db_->exec("insert into apps (name) values (?); insert into nosuch values (?);", {"a", "b"}));
     EXPECT_TRUE(db_->exec("insert into apps (name) values (?); insert into apps (name) values (?);", {"c", "d"}));
     db_->EndTransaction();
-    EXPECT_EQ(column("select name from apps order by rowid;", "name"),
-              (std::vector<std::string>{"before", "c", "d"}));
+    EXPECT_EQ(column("select name from apps order by rowid;", "name"), (std::vector<std::string>{"before", "c", "d"}));
 
     // A text that manages its own transaction runs as written.
     EXPECT_TRUE(db_->exec("begin; insert into apps (name) values ('own'); commit;"));
@@ -186,8 +185,7 @@ TEST_F(SqliteDataBase, WriteTransactionsWaitForEachOtherInsteadOfFailing) {
     db_->EndTransaction();
     second.join();
     EXPECT_TRUE(secondWrote);
-    EXPECT_EQ(column("select name from apps order by rowid;", "name"),
-              (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(column("select name from apps order by rowid;", "name"), (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 

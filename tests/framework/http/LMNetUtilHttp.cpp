@@ -8,8 +8,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using lorimat::LMFileUtil;
@@ -133,9 +133,8 @@ TEST_F(NetUtil, BodiesOverTheCapFailAndKeepNothing) {
     }
 
     std::string path = dir_ + "start.zip";
-    const Case downloads[] = {{"/big/" + n(file), true},
-                              {"/big/" + n(file + 1), false},
-                              {"/unannounced/" + n(file + 1), false}};
+    const Case downloads[] = {
+        {"/big/" + n(file), true}, {"/big/" + n(file + 1), false}, {"/unannounced/" + n(file + 1), false}};
     for (const Case& c : downloads) {
         std::ofstream(path, std::ios::binary) << "good";
         engine::LogCapture log;

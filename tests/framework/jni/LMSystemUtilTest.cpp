@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 using lorimat::LMDesktopJavaSide;
 using lorimat::LMJavaSide;

@@ -67,7 +67,8 @@ TEST_F(LMValueTest, EveryTypeParsesItsText) {
         {"<int name='v'>99999999999</int>", [] { EXPECT_EQ(LMValue::getInt("v"), 2147483647); }},
         {"<int name='v'>-99999999999</int>", [] { EXPECT_EQ(LMValue::getInt("v"), -2147483647 - 1); }},
         {"<float name='v'>1e300</float>", [] { EXPECT_EQ(LMValue::getFloat("v"), HUGE_VALF); }},
-        {"<point name='v'>-1e300,1e39</point>", [] { EXPECT_EQ(LMValue::getPoint("v"), Point(-HUGE_VALF, HUGE_VALF)); }},
+        {"<point name='v'>-1e300,1e39</point>",
+         [] { EXPECT_EQ(LMValue::getPoint("v"), Point(-HUGE_VALF, HUGE_VALF)); }},
         {"<bool name='v'/>", [] { EXPECT_FALSE(LMValue::getBool("v")); }},
         {"<stringArray name='v'><i>a\\nb</i><i> c  d </i></stringArray>",
          [] {
