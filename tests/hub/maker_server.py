@@ -12,7 +12,8 @@ Tests steer it through "/_test/...":
     hits                       JSON object: route -> number of requests
     log                        JSON array of the request targets, as sent, in order
     fault?path=ROUTE&mode=M    M: none, 404, redirect, stall, truncated, malformed, numbers, huge, traversal,
-                               mixed (the first object of a list: numbers but for its key member)
+                               mixed (the first object of a list: numbers but for its key member),
+                               sparse (the first object of a list: its key member only)
     catalogue?time=T&count=N   catalogue time of checkupdate.php; N generated apps in getData.php (0: the db's)
 A route is the path after "api/" for the API ("checkad.php") and the path without leading slashes for files
 ("img/ad/800_480/car1.png"); a fault may also name one form of a route by its first query key
@@ -37,7 +38,8 @@ HUGE_BYTES = 48 << 20
 APP_COLUMNS = ["appID", "appName", "appPrice", "appLogo", "appDarkLogo", "appInfo", "appUrl", "appVersion",
                "appKey", "appType", "appLanguage", "appServerLogoUrl", "appServerDarkLogoUrl", "appSize",
                "appShortName", "displayIndex", "appType2", "displayIndex2"]
-FAULTS = {"none", "404", "redirect", "stall", "truncated", "malformed", "numbers", "huge", "traversal", "mixed"}
+FAULTS = {"none", "404", "redirect", "stall", "truncated", "malformed", "numbers", "huge", "traversal", "mixed",
+          "sparse"}
 # The member that names an object of a list reply.
 KEY_MEMBERS = ("appID", "lang", "app")
 # Newer than the shipped catalogue's 2012-10-01.
@@ -185,6 +187,13 @@ def mixed_for(value):
     return value
 
 
+def sparse_for(value):
+    """A list whose first object keeps its key member only."""
+    if isinstance(value, list) and value and isinstance(value[0], dict):
+        return [{key: item for key, item in value[0].items() if key in KEY_MEMBERS}] + value[1:]
+    return value
+
+
 def traversal_for(route, value):
     """Names that climb out of the folder they are meant for."""
     evil = "../../../../outside/evil.png"
@@ -273,6 +282,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 value = traversal_for(route, value)
             elif fault == "mixed":
                 value = mixed_for(value)
+            elif fault == "sparse":
+                value = sparse_for(value)
             if isinstance(value, str):
                 body, kind = value.encode(), "text/plain"
             else:

@@ -208,6 +208,17 @@ TEST_F(BoxCheckAppModelTest, RecordsFromTheServerAsTheyAreSent) {
     EXPECT_EQ(first.at("appName"), "\xe5\x8f\x8d\xe4\xb9\x89\xe8\xaf\x8d");
     records->release();
 
+    // Members the server leaves out read as empty texts.
+    server.fault("getData.php", "sparse");
+    records = BoxCheckAppModel::downloadData4Server();
+    ASSERT_EQ(records->size(), 14);
+    first = records->get(0);
+    EXPECT_EQ(first.size(), 18u);
+    EXPECT_FALSE(first.at("appID").empty());
+    EXPECT_EQ(first.at("displayIndex2"), "");
+    EXPECT_EQ(first.at("appName"), "");
+    records->release();
+
     // Records without an appID are left out.
     server.fault("getData.php", "numbers");
     records = BoxCheckAppModel::downloadData4Server();

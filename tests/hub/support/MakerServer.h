@@ -23,7 +23,8 @@ public:
     /// Hits, log, faults and catalogue back to the start.
     void reset();
     /// mode: "none", "404", "redirect", "stall", "truncated", "malformed", "numbers", "huge", "traversal",
-    /// "mixed" (the first object of a list reply holds numbers but for its key member).
+    /// "mixed" (the first object of a list reply holds numbers but for its key member), "sparse" (it holds its
+    /// key member only).
     void fault(const std::string& route, const std::string& mode);
     /// checkupdate.php's time; count > 0: that many generated apps in getData.php.
     void catalogue(long time, int count = 0);
