@@ -119,6 +119,18 @@ bool NewOldModel::touchBegan(const engine::Point& at) {
     return false;
 }
 
+void NewOldModel::animateThen(engine::Node* panda, const char* animation, unsigned times,
+                              void (NewOldModel::*then)(engine::Node*)) {
+    engine::Animate* frames = lorimat::LMAnimate::getInstance()->getAnimate(animation);
+    if (!frames) {
+        (this->*then)(panda);
+        return;
+    }
+    engine::FiniteTimeAction* play =
+        times == 1 ? static_cast<engine::FiniteTimeAction*>(frames) : engine::Repeat::create(frames, times);
+    panda->runAction(engine::Sequence::create(play, engine::CallFuncN::create(this, then)));
+}
+
 void NewOldModel::wandShow() {
     LMSound::getInstance()->playEffect("sounds/no_magic.mp3");
     auto* wand = new lorimat::LMSprite("newOldScene/wand1.png", point("no_wand"), kWandTag);
@@ -305,12 +317,7 @@ void NewOldModel::pandaChangeState1(ClothSprite*, BesomSprite* panda) {
 
 void NewOldModel::newCloth(BesomSprite* panda) {
     LMSound::getInstance()->playEffect("sounds/no_happy.mp3");
-    engine::Animate* happy = lorimat::LMAnimate::getInstance()->getAnimate("noPandaH");
-    if (!happy) {
-        defauleCloth(panda);
-        return;
-    }
-    panda->runAction(engine::Sequence::create(happy, engine::CallFuncN::create(this, &NewOldModel::defauleCloth)));
+    animateThen(panda, "noPandaH", 1, &NewOldModel::defauleCloth);
 }
 
 void NewOldModel::defauleCloth(engine::Node* panda) {
@@ -465,14 +472,7 @@ void NewOldModel::particleEffect() {
 void NewOldModel::perPanda() {
     cleanPanda();
     LMSound::getInstance()->playEffect("sounds/no_per.mp3");
-    if (lorimat::LMSprite* panda = sprite(kPandaTag)) {
-        engine::Animate* show = lorimat::LMAnimate::getInstance()->getAnimate("noPerPanda");
-        if (show)
-            panda->runAction(engine::Sequence::create(engine::Repeat::create(show, 2),
-                                                      engine::CallFuncN::create(this, &NewOldModel::backInitState)));
-        else
-            backInitState(panda);
-    }
+    if (lorimat::LMSprite* panda = sprite(kPandaTag)) animateThen(panda, "noPerPanda", 2, &NewOldModel::backInitState);
     // A lid that a tap has just closed (or is closing) must not be moved by another closing jump: it would end
     // away from the box for good.
     const bool open = LMSharePre::getBool(kIsOpen);
@@ -581,12 +581,7 @@ void NewOldModel::clickPanda(BesomSprite* panda) {
     if (lorimat::LMSprite* assist = sprite(kAssistTag + 1)) assist->setVisible(false);
     if (panda->numberOfRunningActions() > 0) return;
     LMSound::getInstance()->playEffect("sounds/no_hi.mp3");
-    engine::Animate* hello = lorimat::LMAnimate::getInstance()->getAnimate("noHello");
-    if (!hello) {
-        setPositonBack(panda);
-        return;
-    }
-    panda->runAction(engine::Sequence::create(hello, engine::CallFuncN::create(this, &NewOldModel::setPositonBack)));
+    animateThen(panda, "noHello", 1, &NewOldModel::setPositonBack);
 }
 
 void NewOldModel::setPositonBack(engine::Node* panda) {
@@ -634,11 +629,7 @@ void NewOldModel::checkCount(BesomSprite* panda) {
     stopSweep(panda);
     if (!rubbishList_->empty()) return;
     panda->setTouchEnabled(false, 0);
-    engine::Animate* sweat = lorimat::LMAnimate::getInstance()->getAnimate("noSweat");
-    if (sweat)
-        panda->runAction(engine::Sequence::create(sweat, engine::CallFuncN::create(this, &NewOldModel::backInitState)));
-    else
-        backInitState(panda);
+    animateThen(panda, "noSweat", 1, &NewOldModel::backInitState);
     LMSound::getInstance()->playEffect("sounds/no_han.mp3", kSweatVoiceDelay);
     getView()->removeChildByTag(kDirtTag);
 }

@@ -82,6 +82,9 @@ public:
 
 private:
     lorimat::LMSprite* sprite(int tag) const;
+    /// The frame animation played the given times, then the step; the step at once when the animation is missing.
+    void animateThen(engine::Node* panda, const char* animation, unsigned times,
+                     void (NewOldModel::*then)(engine::Node*));
 
     void wandShow();
     void wandUpDown(engine::Node* wand);
