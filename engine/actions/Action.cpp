@@ -10,8 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeTolerance = 1e-6;
-
 std::string className(const std::type_info& type) {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -40,22 +38,9 @@ ActionInterval* ActionInterval::reverse() const {
     return nullptr;
 }
 
-bool ActionInterval::isDone() const {
-    return elapsed_ + kTimeTolerance >= duration_;
-}
-
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
-}
-
-void ActionInterval::step(float dt) {
-    elapsed_ += dt;
-    if (isDone()) {
-        update(1);
-    } else {
-        update(static_cast<float>(elapsed_ / duration_));
-    }
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -62,13 +62,17 @@ class ActionInterval : public FiniteTimeAction {
 public:
     ActionInterval* copy() const override = 0;
     ActionInterval* reverse() const override;
-    bool isDone() const override;
+    bool isDone() const final { return elapsed_ + kTimeTolerance >= duration_; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    void step(float dt) final {
+        elapsed_ += dt;
+        update(isDone() ? 1.0f : static_cast<float>(elapsed_ / duration_));
+    }
     /// Seconds stepped since the start.
     double getElapsed() const { return elapsed_; }
 
 protected:
+    static constexpr double kTimeTolerance = 1e-6;
     explicit ActionInterval(float duration) { duration_ = duration; }
     double elapsed_ = 0;
 };

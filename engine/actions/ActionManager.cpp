@@ -9,23 +9,26 @@
 
 namespace engine {
 
-struct ActionManager::Element {
-    Node* target = nullptr;
-    bool paused = false;
-    // Null slots are actions removed during an update, erased afterwards.
-    std::vector<Action*> actions;
-    size_t live = 0;
-};
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     removeAllActions();
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+size_t ActionManager::slotOf(const Node* target) const {
+    if (!target) return SIZE_MAX;
+    size_t slot = target->actionSlot_;
+    return slot < elements_.size() && elements_[slot].target == target ? slot : SIZE_MAX;
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) {
+    size_t slot = slotOf(target);
+    return slot == SIZE_MAX ? nullptr : &elements_[slot];
+}
+
+const ActionManager::Element* ActionManager::find(const Node* target) const {
+    size_t slot = slotOf(target);
+    return slot == SIZE_MAX ? nullptr : &elements_[slot];
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -36,73 +39,127 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ACTION: action already running on a node");
         return;
     }
-    Element* element = find(target);
-    if (!element) {
-        auto created = std::make_unique<Element>();
-        created->target = target;
-        created->paused = paused;
+    size_t slot = slotOf(target);
+    if (slot == SIZE_MAX) {
+        slot = elements_.size();
+        Element element;
+        element.target = target;
+        element.paused = paused;
+        elements_.push_back(std::move(element));
+        target->actionSlot_ = slot;
+        ++liveSlots_;
         target->retain();
-        element = created.get();
-        elements_.push_back(std::move(created));
-        index_.emplace(target, element);
     }
+    Element& element = elements_[slot];
     action->retain();
     action->running_ = true;
     action->firstPass_ = updating_ ? pass_ + 1 : pass_;
-    element->actions.push_back(action);
-    ++element->live;
+    element.actions.push_back(action);
+    ++element.live;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element* element, size_t index) {
-    Action* action = element->actions[index];
-    element->actions[index] = nullptr;
-    --element->live;
-    dirty_ = true;
+void ActionManager::removeAt(size_t slot, size_t index) {
+    Element& element = elements_[slot];
+    Action* action = element.actions[index];
     action->running_ = false;
+    --element.live;
+    if (updating_) {
+        // The update may be inside this action's step: keep it alive and the indexes in place until the end.
+        element.actions[index] = nullptr;
+        if (!element.dirty) {
+            element.dirty = true;
+            dirtySlots_.push_back(slot);
+        }
+        removedDuringUpdate_.push_back(action);
+        return;
+    }
+    element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(index));
     action->release();
+}
+
+void ActionManager::dropIfEmpty(size_t slot) {
+    if (updating_) return;
+    Element& element = elements_[slot];
+    if (element.live > 0 || !element.target) return;
+    Node* target = element.target;
+    element.target = nullptr;
+    element.actions.clear();
+    element.actions.shrink_to_fit();
+    target->actionSlot_ = SIZE_MAX;
+    --liveSlots_;
+    ++deadSlots_;
+    compactSlots();
+    // The target may be destroyed here; the tables are consistent by now.
+    target->release();
+}
+
+void ActionManager::compactSlots() {
+    // Only when at least half the slots are dead, so a removal costs O(1) amortised and the order is kept.
+    if (updating_ || deadSlots_ < 16 || deadSlots_ * 2 < elements_.size()) return;
+    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                                   [](const Element& element) { return element.target == nullptr; }),
+                    elements_.end());
+    deadSlots_ = 0;
+    for (size_t slot = 0; slot < elements_.size(); ++slot)
+        elements_[slot].target->actionSlot_ = slot;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action || !action->running_) return;
-    Element* element = find(action->getOriginalTarget());
-    if (!element) return;
-    auto it = std::find(element->actions.begin(), element->actions.end(), action);
-    if (it == element->actions.end()) return;
-    removeAt(element, static_cast<size_t>(it - element->actions.begin()));
-    if (!updating_) compact();
+    size_t slot = slotOf(action->getOriginalTarget());
+    if (slot == SIZE_MAX) return;
+    auto& actions = elements_[slot].actions;
+    auto found = std::find(actions.begin(), actions.end(), action);
+    if (found == actions.end()) return;
+    removeAt(slot, static_cast<size_t>(found - actions.begin()));
+    dropIfEmpty(slot);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i) {
-        Action* action = element->actions[i];
-        if (action && action->getTag() == tag) {
-            removeAt(element, i);
+    size_t slot = slotOf(target);
+    if (slot == SIZE_MAX) return;
+    auto& actions = elements_[slot].actions;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] && actions[i]->getTag() == tag) {
+            removeAt(slot, i);
             break;
         }
     }
-    if (!updating_) compact();
+    dropIfEmpty(slot);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* element = find(target);
-    if (!element) return;
-    for (size_t i = 0; i < element->actions.size(); ++i)
-        if (element->actions[i]) removeAt(element, i);
-    if (!updating_) compact();
+    size_t slot = slotOf(target);
+    if (slot == SIZE_MAX) return;
+    auto& actions = elements_[slot].actions;
+    if (updating_) {
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (actions[i]) removeAt(slot, i);
+        return;
+    }
+    // Releasing may run destructors; take the actions out first.
+    std::vector<Action*> removed;
+    removed.swap(actions);
+    elements_[slot].live = 0;
+    for (Action* action : removed)
+        action->running_ = false;
+    dropIfEmpty(slot);
+    for (Action* action : removed)
+        action->release();
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& element : elements_)
-        for (size_t i = 0; i < element->actions.size(); ++i)
-            if (element->actions[i]) removeAt(element.get(), i);
-    if (!updating_) compact();
+    std::vector<Node*> targets;
+    targets.reserve(liveSlots_);
+    for (const Element& element : elements_)
+        if (element.target) targets.push_back(element.target);
+    for (Node* target : targets)
+        removeAllActionsFromTarget(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     if (!element) return nullptr;
     for (Action* action : element->actions)
         if (action && action->getTag() == tag) return action;
@@ -110,14 +167,14 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     return element ? element->live : 0;
 }
 
 size_t ActionManager::numberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& element : elements_)
-        count += element->live;
+    for (const Element& element : elements_)
+        count += element.live;
     return count;
 }
 
@@ -130,26 +187,33 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    Element* element = find(target);
+    const Element* element = find(target);
     return element && element->paused;
 }
 
-void ActionManager::compact() {
-    if (!dirty_) return;
-    dirty_ = false;
+void ActionManager::finishUpdate() {
     std::vector<Node*> released;
-    for (auto& element : elements_) {
-        auto& actions = element->actions;
+    for (size_t slot : dirtySlots_) {
+        Element& element = elements_[slot];
+        element.dirty = false;
+        auto& actions = element.actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        if (actions.empty()) {
-            index_.erase(element->target);
-            released.push_back(element->target);
+        if (actions.empty() && element.target) {
+            released.push_back(element.target);
+            element.target->actionSlot_ = SIZE_MAX;
+            element.target = nullptr;
+            --liveSlots_;
+            actions.shrink_to_fit();
+            ++deadSlots_;
         }
     }
-    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
-                                   [](const auto& element) { return element->actions.empty(); }),
-                    elements_.end());
-    // A node released here may be destroyed; the tables are consistent by now.
+    dirtySlots_.clear();
+    std::vector<Action*> removed;
+    removed.swap(removedDuringUpdate_);
+    compactSlots();
+    // Actions and nodes released here may be destroyed; the tables are consistent by now.
+    for (Action* action : removed)
+        action->release();
     for (Node* target : released)
         target->release();
 }
@@ -157,27 +221,33 @@ void ActionManager::compact() {
 void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
-    // Elements added meanwhile are appended; their actions carry a later first pass.
+    // Elements added meanwhile are appended (the vector may move: index it afresh after every step); their
+    // actions carry a later first pass.
     for (size_t i = 0; i < elements_.size(); ++i) {
-        Element* element = elements_[i].get();
-        if (element->paused) continue;
-        for (size_t j = 0; j < element->actions.size(); ++j) {
-            Action* action = element->actions[j];
+        // The nodes and actions lie all over the heap: ask for the next ones' memory early.
+        if (i + 8 < elements_.size()) __builtin_prefetch(elements_[i + 8].actions.data());
+        if (i + 4 < elements_.size()) {
+            const Element& ahead = elements_[i + 4];
+            __builtin_prefetch(ahead.target);
+            if (!ahead.actions.empty()) __builtin_prefetch(ahead.actions[0]);
+        }
+        if (elements_[i].paused || !elements_[i].target) continue;
+        for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
+            Action* action = elements_[i].actions[j];
             if (!action || action->firstPass_ > pass_) continue;
-            // The step may remove the action (a callback stopping its node); keep it alive through the step.
-            action->retain();
+            // An action removed during its step stays alive until the end of the update.
             action->step(dt);
-            if (j < element->actions.size() && element->actions[j] == action && action->isDone()) {
+            const auto& actions = elements_[i].actions;
+            if (actions[j] == action && action->isDone()) {
                 action->stop();
                 // stop() may have removed it as well.
-                if (j < element->actions.size() && element->actions[j] == action) removeAt(element, j);
+                if (elements_[i].actions[j] == action) removeAt(i, j);
             }
-            action->release();
-            if (element->paused) break;
+            if (elements_[i].paused) break;
         }
     }
     updating_ = false;
-    compact();
+    finishUpdate();
 }
 
 } // namespace engine

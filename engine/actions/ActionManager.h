@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -15,6 +13,7 @@ class Node;
 /// It retains each running action and, while it has actions, their node. update() steps the nodes in the order
 /// they got their first action and each node's actions in the order they were added; an action added during
 /// update() takes its first step in the next frame. Any number of actions, of any kind, run side by side on a node.
+/// Adding and removing cost O(actions of the node); an action removed during update() is released at its end.
 class ActionManager {
 public:
     ActionManager();
@@ -42,17 +41,36 @@ public:
     void update(float dt);
 
 private:
-    struct Element;
+    struct Element {
+        // Null once the element is dead; its slot is reused by the next compaction.
+        Node* target = nullptr;
+        bool paused = false;
+        // Set when an update left null slots in `actions`.
+        bool dirty = false;
+        // Null slots are actions removed during an update, erased at its end.
+        std::vector<Action*> actions;
+        size_t live = 0;
+    };
 
-    Element* find(const Node* target) const;
-    void removeAt(Element* element, size_t index);
-    void compact();
+    /// The node's slot, or SIZE_MAX when it has no element.
+    size_t slotOf(const Node* target) const;
+    Element* find(const Node* target);
+    const Element* find(const Node* target) const;
+    void removeAt(size_t slot, size_t index);
+    /// Outside an update: takes a target without actions out and releases it.
+    void dropIfEmpty(size_t slot);
+    /// End of an update: erases the null slots it left and releases what it removed.
+    void finishUpdate();
+    void compactSlots();
 
-    std::vector<std::unique_ptr<Element>> elements_;
-    std::unordered_map<const Node*, Element*> index_;
+    // Elements in the order of their targets' first action; dead slots are skipped.
+    std::vector<Element> elements_;
+    size_t liveSlots_ = 0, deadSlots_ = 0;
     bool updating_ = false;
-    bool dirty_ = false;
     unsigned long pass_ = 0;
+    // Filled during an update only.
+    std::vector<size_t> dirtySlots_;
+    std::vector<Action*> removedDuringUpdate_;
 };
 
 } // namespace engine

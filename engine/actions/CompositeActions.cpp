@@ -95,12 +95,24 @@ Sequence* Sequence::reverse() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    current_ = -1;
+    setCurrent(-1);
+}
+
+void Sequence::setCurrent(long index) {
+    current_ = index;
+    if (index < 0 || index >= static_cast<long>(actions_.size())) {
+        currentAction_ = nullptr;
+        return;
+    }
+    currentAction_ = actions_[static_cast<size_t>(index)];
+    currentStart_ = startOf(static_cast<size_t>(index));
+    currentEnd_ = ends_[static_cast<size_t>(index)];
+    currentDuration_ = currentAction_->getDuration();
 }
 
 void Sequence::stop() {
-    if (current_ >= 0 && current_ < static_cast<long>(actions_.size())) actions_[current_]->stop();
-    current_ = -1;
+    if (currentAction_) currentAction_->stop();
+    setCurrent(-1);
     ActionInterval::stop();
 }
 
@@ -108,29 +120,35 @@ void Sequence::update(float t) {
     const long count = static_cast<long>(actions_.size());
     if (count == 0) return;
     double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
+    // Most frames fall inside the current action.
+    if (currentAction_ && now >= currentStart_ && now < currentEnd_) {
+        double local = currentDuration_ > 0 ? (now - currentStart_) / currentDuration_ : 1;
+        currentAction_->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
+        return;
+    }
     // Back in time (an ease that overshoots and returns): restart the action that holds the new time.
-    if (current_ >= 0 && current_ < count && now < startOf(static_cast<size_t>(current_))) {
-        actions_[current_]->stop();
-        while (current_ > 0 && now < startOf(static_cast<size_t>(current_)))
-            --current_;
-        actions_[current_]->startWithTarget(target_);
+    if (currentAction_ && now < currentStart_) {
+        currentAction_->stop();
+        long index = current_;
+        while (index > 0 && now < startOf(static_cast<size_t>(index)))
+            --index;
+        setCurrent(index);
+        currentAction_->startWithTarget(target_);
     }
     if (current_ < 0) {
-        current_ = 0;
-        actions_[0]->startWithTarget(target_);
+        setCurrent(0);
+        currentAction_->startWithTarget(target_);
     }
     while (current_ < count && now >= ends_[current_]) {
-        FiniteTimeAction* action = actions_[current_];
+        FiniteTimeAction* action = currentAction_;
         action->update(1);
         action->stop();
-        ++current_;
-        if (current_ < count) actions_[current_]->startWithTarget(target_);
+        setCurrent(current_ + 1);
+        if (currentAction_) currentAction_->startWithTarget(target_);
     }
-    if (current_ < count) {
-        FiniteTimeAction* action = actions_[current_];
-        double duration = action->getDuration();
-        double local = duration > 0 ? (now - startOf(static_cast<size_t>(current_))) / duration : 1;
-        action->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
+    if (currentAction_) {
+        double local = currentDuration_ > 0 ? (now - currentStart_) / currentDuration_ : 1;
+        currentAction_->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
     }
 }
 

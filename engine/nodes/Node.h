@@ -7,6 +7,8 @@
 #include "engine/base/Ref.h"
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -170,6 +172,7 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld) {}
 
 private:
+    friend class ActionManager;
     void insertChild(Node* child, int zOrder);
     void sortChildren();
 
@@ -195,6 +198,8 @@ private:
     uint8_t opacity_ = 255;
     Ref* userObject_ = nullptr;
     void* userData_ = nullptr;
+    // The action manager's slot for this node; it checks the slot before trusting it.
+    size_t actionSlot_ = SIZE_MAX;
 };
 
 } // namespace engine

@@ -213,6 +213,48 @@ TEST_F(ActionTest, CallbackThatRemovesItsNodeIsSafe) {
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
+// Many nodes leave the action manager, outside and inside an update; the others keep running in the order they
+// got their first action, and a node that comes back runs after them.
+TEST_F(ActionTest, NodesLeavingKeepTheOthersRunningInOrder) {
+    constexpr int kCount = 200;
+    std::vector<int> order;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < kCount; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        n->runAction(RepeatForever::create(
+            Sequence::create(CallFunc::create([&order, i] { order.push_back(i); }), DelayTime::create(0))));
+        n->runAction(MoveBy::create(10, Point(600, 0)));
+    }
+    // Node 1 stops the actions of nodes 2..49 from inside the update, after node 0 and before them.
+    nodes[1]->runAction(CallFunc::create([&] {
+        for (int i = 2; i < 50; ++i)
+            nodes[i]->stopAllActions();
+    }));
+    driver.advance(1);
+    // Outside an update: every other node of the rest.
+    for (int i = 50; i < kCount; i += 2)
+        nodes[i]->stopAllActions();
+    nodes[60]->runAction(CallFunc::create([&order] { order.push_back(-60); }));
+    order.clear();
+    driver.advance(1);
+
+    std::vector<int> expected = {0, 1};
+    for (int i = 51; i < kCount; i += 2)
+        expected.push_back(i);
+    expected.push_back(-60);
+    EXPECT_EQ(order, expected);
+    for (int i = 0; i < kCount; ++i) {
+        bool running = i < 2 || (i >= 50 && i % 2 == 1);
+        EXPECT_EQ(nodes[i]->numberOfRunningActions(), running ? 2u : 0u) << "node " << i;
+        // Two frames of 1/60 s of a 600-point move over 10 s, or the one frame before the stop.
+        float moved = running ? 2.0f : (i < 50 ? 0.0f : 1.0f);
+        EXPECT_NEAR(nodes[i]->getPositionX(), moved, 1e-3) << "node " << i;
+    }
+    EXPECT_EQ(Director::getInstance()->getActionManager()->numberOfRunningActions(), 2u * (2 + 75));
+}
+
 TEST_F(ActionTest, StopAndTags) {
     Action* move = node->runAction(MoveBy::create(1, Point(60, 0)));
     move->setTag(5);

@@ -1,0 +1,219 @@
+// Frames and teardown of scenes whose nodes run actions, each beside a bare C++ floor timed in the same run.
+//
+// Counters: "x_bare" is the engine's time over the floor's (interleaved, so both see the same machine load);
+// "x_half" is the engine's time at N over its time at N/2 from the same run (2 is linear).
+#include "engine/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kStep = 1.0f / 60;
+constexpr float kSegment = 0.5f;
+
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Engine seconds per iteration by benchmark name and N, for the x_half counter.
+std::map<std::pair<std::string, long>, double>& lastTimes() {
+    static std::map<std::pair<std::string, long>, double> times;
+    return times;
+}
+
+void reportScaling(benchmark::State& state, const std::string& name, double perIteration) {
+    long n = static_cast<long>(state.range(0));
+    lastTimes()[{name, n}] = perIteration;
+    auto half = lastTimes().find({name, n / 2});
+    if (half != lastTimes().end() && half->second > 0) state.counters["x_half"] = perIteration / half->second;
+}
+
+Action* movingSequence() {
+    return RepeatForever::create(Sequence::create(
+        MoveBy::create(kSegment, Point(40, 0)), RotateBy::create(kSegment, 90), ScaleTo::create(kSegment, 1.5f),
+        MoveBy::create(kSegment, Point(-40, 0)), ScaleTo::create(kSegment, 1.0f)));
+}
+
+Point startOf(int i) {
+    return Point(static_cast<float>(i % 64) * 16, static_cast<float>(i / 64) * 16);
+}
+
+Scene* movingScene(int count, std::vector<Node*>* nodes = nullptr) {
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    for (int i = 0; i < count; ++i) {
+        Node* node = Node::create();
+        node->setContentSize(Size(32, 32));
+        node->setPosition(startOf(i));
+        node->runAction(movingSequence());
+        layer->addChild(node, i % 7);
+        if (nodes) nodes->push_back(node);
+    }
+    return scene;
+}
+
+// The floor: the same five segments written out by hand over a flat array.
+struct BareNode {
+    float x = 0, y = 0, rotation = 0, scale = 1;
+    float startX = 0, startRotation = 0, startScale = 1;
+    double elapsed = 0;
+    int segment = -1;
+};
+
+void beginSegment(BareNode& n) {
+    n.startX = n.x;
+    n.startRotation = n.rotation;
+    n.startScale = n.scale;
+}
+
+void applySegment(BareNode& n, float t) {
+    switch (n.segment) {
+    case 0:
+        n.x = n.startX + 40 * t;
+        break;
+    case 1:
+        n.rotation = n.startRotation + 90 * t;
+        break;
+    case 2:
+        n.scale = n.startScale + (1.5f - n.startScale) * t;
+        break;
+    case 3:
+        n.x = n.startX - 40 * t;
+        break;
+    default:
+        n.scale = n.startScale + (1.0f - n.startScale) * t;
+        break;
+    }
+}
+
+void bareFrame(std::vector<BareNode>& nodes, float dt) {
+    constexpr double kRound = 5 * kSegment;
+    for (BareNode& n : nodes) {
+        n.elapsed += dt;
+        for (;;) {
+            int reached = static_cast<int>((n.elapsed + 1e-6) / kSegment);
+            // Each segment ends exactly at its value before the next one starts.
+            while (n.segment < reached && n.segment < 5) {
+                if (n.segment >= 0) applySegment(n, 1);
+                ++n.segment;
+                beginSegment(n);
+            }
+            if (n.segment < 5) break;
+            n.elapsed -= kRound;
+            n.segment = 0;
+            beginSegment(n);
+        }
+        applySegment(n, static_cast<float>((n.elapsed - n.segment * kSegment) / kSegment));
+    }
+}
+
+void BM_UpdateMovingNodes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    HeadlessDriver driver(Size(1024, 768), kStep);
+    std::vector<Node*> nodes;
+    Director::getInstance()->runWithScene(movingScene(count, &nodes));
+    driver.advance(1);
+    std::vector<BareNode> bare(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bare[i].x = bare[i].startX = startOf(i).x;
+        bare[i].y = startOf(i).y;
+    }
+    bareFrame(bare, kStep);
+
+    double engineTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        driver.advance(1);
+        auto t1 = Clock::now();
+        bareFrame(bare, kStep);
+        auto t2 = Clock::now();
+        benchmark::DoNotOptimize(bare.data());
+        engineTime += seconds(t1 - t0);
+        bareTime += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
+    }
+    // Both sides must have reached the same state, or the ratio means nothing.
+    const Node* node = nodes[count / 2];
+    const BareNode& b = bare[static_cast<size_t>(count / 2)];
+    if (std::fabs(node->getPositionX() - b.x) > 0.05f || std::fabs(node->getRotation() - b.rotation) > 0.05f ||
+        std::fabs(node->getScaleX() - b.scale) > 0.005f)
+        state.SkipWithError("the engine and the floor disagree");
+
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["x_bare"] = bareTime > 0 ? engineTime / bareTime : 0;
+    state.counters["ns_per_node"] = engineTime / iterations / count * 1e9;
+    state.counters["bare_ns_per_node"] = bareTime / iterations / count * 1e9;
+    reportScaling(state, "update", engineTime / iterations);
+}
+BENCHMARK(BM_UpdateMovingNodes)
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor of teardown: as many heap objects, each owning a list of six more, freed.
+struct BareAction {
+    float values[8] = {};
+};
+struct BareTeardownNode {
+    std::vector<std::unique_ptr<BareAction>> actions;
+};
+
+void BM_ReplaceSceneOfMovingNodes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    HeadlessDriver driver(Size(1024, 768), kStep);
+    Director::getInstance()->runWithScene(Scene::create());
+    driver.advance(1);
+
+    double engineTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        Director::getInstance()->replaceScene(movingScene(count));
+        driver.advance(2);
+        std::vector<std::unique_ptr<BareTeardownNode>> bare;
+        for (int i = 0; i < count; ++i) {
+            auto node = std::make_unique<BareTeardownNode>();
+            for (int a = 0; a < 6; ++a)
+                node->actions.push_back(std::make_unique<BareAction>());
+            bare.push_back(std::move(node));
+        }
+
+        auto t0 = Clock::now();
+        Director::getInstance()->replaceScene(Scene::create());
+        driver.advance(1);
+        auto t1 = Clock::now();
+        bare.clear();
+        auto t2 = Clock::now();
+        benchmark::ClobberMemory();
+        engineTime += seconds(t1 - t0);
+        bareTime += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
+    }
+    if (Director::getInstance()->getActionManager()->numberOfRunningActions() != 0)
+        state.SkipWithError("actions left after the replace");
+
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["x_bare"] = bareTime > 0 ? engineTime / bareTime : 0;
+    state.counters["ms"] = engineTime / iterations * 1e3;
+    reportScaling(state, "teardown", engineTime / iterations);
+}
+BENCHMARK(BM_ReplaceSceneOfMovingNodes)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
