@@ -50,6 +50,7 @@ bool GLProgram::build(const std::string& name, const char* vertexSource, const c
     LM_GL(glBindAttribLocation(program, kPosition, "a_position"));
     LM_GL(glBindAttribLocation(program, kTexCoord, "a_texCoord"));
     LM_GL(glBindAttribLocation(program, kColor, "a_color"));
+    LM_GL(glBindAttribLocation(program, kTextureIndex, "a_textureIndex"));
     LM_GL(glLinkProgram(program));
     glDeleteShader(vertex);
     glDeleteShader(fragment);

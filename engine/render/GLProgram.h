@@ -8,7 +8,7 @@ namespace engine {
 /// do not depend on the program. Needs a current context for its whole life.
 class GLProgram {
 public:
-    enum Attribute : unsigned int { kPosition = 0, kTexCoord = 1, kColor = 2 };
+    enum Attribute : unsigned int { kPosition = 0, kTexCoord = 1, kColor = 2, kTextureIndex = 3 };
 
     GLProgram() = default;
     ~GLProgram();

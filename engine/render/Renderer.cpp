@@ -11,6 +11,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <string>
 
 namespace engine {
 namespace {
@@ -25,20 +26,42 @@ const char* kTextureColorVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
+attribute float a_textureIndex;
 uniform mat4 u_MVPMatrix;
 varying vec2 v_texCoord;
 varying vec4 v_color;
+varying float v_textureIndex;
 void main() {
     gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
     v_texCoord = a_texCoord;
     v_color = a_color;
+    v_textureIndex = a_textureIndex;
 })";
+// GL ES 2.0 samples an array of samplers with constant indexes only: one branch per texture unit.
 const char* kTextureColorFragment = R"(
 precision mediump float;
-uniform sampler2D u_texture;
+uniform sampler2D u_texture0;
+uniform sampler2D u_texture1;
+uniform sampler2D u_texture2;
+uniform sampler2D u_texture3;
+uniform sampler2D u_texture4;
+uniform sampler2D u_texture5;
+uniform sampler2D u_texture6;
+uniform sampler2D u_texture7;
 varying vec2 v_texCoord;
 varying vec4 v_color;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+varying float v_textureIndex;
+vec4 texel() {
+    if (v_textureIndex < 0.5) return texture2D(u_texture0, v_texCoord);
+    if (v_textureIndex < 1.5) return texture2D(u_texture1, v_texCoord);
+    if (v_textureIndex < 2.5) return texture2D(u_texture2, v_texCoord);
+    if (v_textureIndex < 3.5) return texture2D(u_texture3, v_texCoord);
+    if (v_textureIndex < 4.5) return texture2D(u_texture4, v_texCoord);
+    if (v_textureIndex < 5.5) return texture2D(u_texture5, v_texCoord);
+    if (v_textureIndex < 6.5) return texture2D(u_texture6, v_texCoord);
+    return texture2D(u_texture7, v_texCoord);
+}
+void main() { gl_FragColor = texel() * v_color; })";
 
 const char* kColorVertex = R"(
 attribute vec2 a_position;
@@ -135,6 +158,10 @@ bool Renderer::init() {
         std::copy(quad, quad + 6, &indices[q * 6]);
     }
     LM_GL(glGenBuffers(1, &vertexBuffer_));
+    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+    LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
+                       GL_STREAM_DRAW));
+    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, 0));
     LM_GL(glGenBuffers(1, &indexBuffer_));
     LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     LM_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
@@ -145,7 +172,15 @@ bool Renderer::init() {
     LM_GL(glDisable(GL_CULL_FACE));
     LM_GL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     LM_GL(glPixelStorei(GL_PACK_ALIGNMENT, 1));
-    vertices_.reserve(4 * 256);
+    // Texture unit k feeds u_texture<k>; uniforms live in the program, so once is enough.
+    const GLProgram& textured = program(Program::TextureColor);
+    LM_GL(glUseProgram(textured.handle()));
+    for (int unit = 0; unit < kMaxBatchTextures; ++unit) {
+        std::string name = "u_texture" + std::to_string(unit);
+        LM_GL(glUniform1i(textured.uniformLocation(name.c_str()), unit));
+    }
+    LM_GL(glUseProgram(0));
+    vertices_.resize(kMaxQuads * 4);
     target_.framebuffer = context_.frameFramebuffer();
     target_.viewport = {0, 0, context_.width(), context_.height()};
     target_.projection = ortho(static_cast<float>(context_.width()), static_cast<float>(context_.height()));
@@ -222,53 +257,93 @@ void Renderer::clear(const Color4F& color) {
 void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
     unsigned int handle = 0;
     if (texture) {
-        handle = textureHandle(texture);
+        handle = texture->needsUpload() ? textureHandle(texture) : texture->getHandle();
         if (!handle) return;
     }
     bool textured = texture != nullptr;
-    if (!vertices_.empty() && (handle != batchTexture_ || textured != batchTextured_ || blend != batchBlend_ ||
-                               vertices_.size() >= kMaxQuads * 4))
-        flush();
-    batchTexture_ = handle;
+    if (queuedQuads_ > 0 && (textured != batchTextured_ || blend != batchBlend_ || queuedQuads_ >= kMaxQuads)) flush();
+    int unit = 0;
+    if (textured) {
+        // Neighbours mostly share a texture: try the last one's unit first.
+        unit = lastUnit_;
+        if (unit >= batchTextureCount_ || batchTextures_[static_cast<size_t>(unit)] != handle) {
+            unit = 0;
+            while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
+                ++unit;
+            if (unit == kMaxBatchTextures) {
+                flush();
+                unit = 0;
+            }
+            if (unit == batchTextureCount_) batchTextures_[static_cast<size_t>(batchTextureCount_++)] = handle;
+        }
+        lastUnit_ = unit;
+    }
     batchTextured_ = textured;
     batchBlend_ = blend;
-    vertices_.push_back(quad.bl);
-    vertices_.push_back(quad.br);
-    vertices_.push_back(quad.tl);
-    vertices_.push_back(quad.tr);
+    QuadVertex* v = &vertices_[queuedQuads_ * 4];
+    ++queuedQuads_;
+    v[0] = quad.bl;
+    v[1] = quad.br;
+    v[2] = quad.tl;
+    v[3] = quad.tr;
+    const auto index = static_cast<float>(unit);
+    v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
 }
 
-void Renderer::flush() {
-    if (vertices_.empty()) return;
-    const GLProgram& p = program(batchTextured_ ? Program::TextureColor : Program::Color);
-    useProgram(p);
-    LM_GL(glUniformMatrix4fv(p.mvpLocation(), 1, GL_FALSE, target_.projection.data()));
-    setBlend(batchBlend_);
-    if (batchTextured_) {
-        bindTexture(batchTexture_);
-        LM_GL(glUniform1i(p.textureLocation(), 0));
-    }
+void Renderer::bindBatchBuffers() {
+    if (buffersBound_) return;
     LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
-    LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)),
-                       vertices_.data(), GL_STREAM_DRAW));
     LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    // Every attribute stays on; the colour-only program just does not read the texture ones.
     LM_GL(glEnableVertexAttribArray(GLProgram::kPosition));
     LM_GL(glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<const void*>(offsetof(QuadVertex, x))));
-    if (batchTextured_) {
-        LM_GL(glEnableVertexAttribArray(GLProgram::kTexCoord));
-        LM_GL(glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<const void*>(offsetof(QuadVertex, u))));
-    } else {
-        LM_GL(glDisableVertexAttribArray(GLProgram::kTexCoord));
-    }
+    LM_GL(glEnableVertexAttribArray(GLProgram::kTexCoord));
+    LM_GL(glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(QuadVertex, u))));
     LM_GL(glEnableVertexAttribArray(GLProgram::kColor));
     LM_GL(glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                 reinterpret_cast<const void*>(offsetof(QuadVertex, color))));
-    LM_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr));
+    LM_GL(glEnableVertexAttribArray(GLProgram::kTextureIndex));
+    LM_GL(glVertexAttribPointer(GLProgram::kTextureIndex, 1, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(QuadVertex, textureIndex))));
+    buffersBound_ = true;
+}
+
+void Renderer::flush() {
+    if (queuedQuads_ == 0) return;
+    const Program which = batchTextured_ ? Program::TextureColor : Program::Color;
+    const GLProgram& p = program(which);
+    useProgram(p);
+    const auto slot = static_cast<size_t>(which);
+    if (!programProjectionSet_[slot] || programProjection_[slot] != target_.projection) {
+        LM_GL(glUniformMatrix4fv(p.mvpLocation(), 1, GL_FALSE, target_.projection.data()));
+        programProjection_[slot] = target_.projection;
+        programProjectionSet_[slot] = true;
+    }
+    setBlend(batchBlend_);
+    if (batchTextured_)
+        for (int unit = 0; unit < batchTextureCount_; ++unit)
+            bindTextureUnit(unit, batchTextures_[static_cast<size_t>(unit)]);
+    bindBatchBuffers();
+    const size_t quads = queuedQuads_;
+    // Written on after what earlier draws use; a full buffer is orphaned, so no draw waits for another.
+    if (streamedQuads_ + quads > kMaxQuads) {
+        LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
+                           GL_STREAM_DRAW));
+        streamedQuads_ = 0;
+    }
+    LM_GL(glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamedQuads_ * 4 * sizeof(QuadVertex)),
+                          static_cast<GLsizeiptr>(quads * 4 * sizeof(QuadVertex)), vertices_.data()));
+    // Quad q's indices name vertices 4q..4q+3: starting at the right index needs no other offset.
+    LM_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
+                         reinterpret_cast<const void*>(streamedQuads_ * 6 * sizeof(uint16_t))));
+    streamedQuads_ += quads;
     ++drawCalls_;
-    vertices_.clear();
+    queuedQuads_ = 0;
+    batchTextureCount_ = 0;
+    lastUnit_ = 0;
 }
 
 void Renderer::beginCustomDraw(const AffineTransform& t, std::array<float, 16>& mvp) {
@@ -276,10 +351,17 @@ void Renderer::beginCustomDraw(const AffineTransform& t, std::array<float, 16>& 
     LM_GL(glBindBuffer(GL_ARRAY_BUFFER, 0));
     LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
     LM_GL(glDisableVertexAttribArray(GLProgram::kColor));
+    LM_GL(glDisableVertexAttribArray(GLProgram::kTextureIndex));
     std::array<float, 16> model{t.a, t.b, 0, 0, t.c, t.d, 0, 0, 0, 0, 1, 0, t.tx, t.ty, 0, 1};
     mvp = multiply(target_.projection, model);
     // The node sets what it needs; the batcher sets its own state again next time.
+    forgetState();
+}
+
+void Renderer::forgetState() {
     stateKnown_ = false;
+    buffersBound_ = false;
+    programProjectionSet_.fill(false);
 }
 
 unsigned int Renderer::textureHandle(Texture2D* texture) {
@@ -287,14 +369,16 @@ unsigned int Renderer::textureHandle(Texture2D* texture) {
     if (!texture->needsUpload()) return texture->getHandle();
     int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
     if (w <= 0 || h <= 0) return 0;
-    flush();
     GLuint handle = texture->getHandle();
+    // Quads queued with the old pixels are drawn with them; a first upload leaves the batch as it is.
+    if (handle) {
+        for (int unit = 0; unit < batchTextureCount_; ++unit)
+            if (batchTextures_[static_cast<size_t>(unit)] == handle) flush();
+    }
     if (!handle) LM_GL(glGenTextures(1, &handle));
     const auto& pixels = texture->getPixels();
     bool hasPixels = pixels.size() >= static_cast<size_t>(w) * h * 4;
-    LM_GL(glActiveTexture(GL_TEXTURE0));
-    LM_GL(glBindTexture(GL_TEXTURE_2D, handle));
-    boundTexture_ = handle;
+    bindTextureUnit(0, handle);
     LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
     LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
     LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
@@ -311,7 +395,8 @@ void Renderer::useProgram(const GLProgram& p) {
     LM_GL(glUseProgram(p.handle()));
     boundProgram_ = p.handle();
     if (!stateKnown_) {
-        boundTexture_ = ~0u;
+        boundTextures_.fill(~0u);
+        activeUnit_ = ~0u;
         boundBlend_ = {~0u, ~0u};
         stateKnown_ = true;
     }
@@ -324,10 +409,18 @@ void Renderer::setBlend(const BlendFunc& blend) {
 }
 
 void Renderer::bindTexture(unsigned int handle) {
-    if (stateKnown_ && handle == boundTexture_) return;
-    LM_GL(glActiveTexture(GL_TEXTURE0));
+    bindTextureUnit(0, handle);
+}
+
+void Renderer::bindTextureUnit(int unit, unsigned int handle) {
+    auto u = static_cast<size_t>(unit);
+    if (stateKnown_ && boundTextures_[u] == handle) return;
+    if (!stateKnown_ || activeUnit_ != u) {
+        LM_GL(glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit)));
+        activeUnit_ = static_cast<unsigned int>(u);
+    }
     LM_GL(glBindTexture(GL_TEXTURE_2D, handle));
-    boundTexture_ = handle;
+    if (stateKnown_) boundTextures_[u] = handle;
 }
 
 bool Renderer::readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
@@ -371,11 +464,13 @@ void Renderer::textureDestroyed(Texture2D& texture) {
     uploaded_.erase(&texture);
     GLuint handle = texture.getHandle();
     if (!handle) return;
-    if (vertices_.empty() || batchTexture_ != handle) {
-        if (boundTexture_ == handle) boundTexture_ = ~0u;
-    } else {
-        flush();
-    }
+    bool queued = false;
+    for (int unit = 0; unit < batchTextureCount_; ++unit)
+        queued = queued || batchTextures_[static_cast<size_t>(unit)] == handle;
+    if (queued && queuedQuads_ > 0) flush();
+    // GL may hand the name out again: no unit may be taken for bound to it.
+    for (unsigned int& bound : boundTextures_)
+        if (bound == handle) bound = ~0u;
     if (context_.makeCurrent()) glDeleteTextures(1, &handle);
 }
 

@@ -17,11 +17,13 @@ namespace engine {
 class GLContext;
 class Image;
 
-/// One corner of a quad in world space (points), with texture coordinates and a premultiplied colour.
+/// One corner of a quad in world space (points), with texture coordinates and a premultiplied colour. The
+/// renderer fills in which of its batch's textures the corner samples.
 struct QuadVertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
     Color4B color;
+    float textureIndex = 0;
 };
 
 /// Corners in the order bottom-left, bottom-right, top-left, top-right.
@@ -29,12 +31,16 @@ struct Quad {
     QuadVertex bl, br, tl, tr;
 };
 
-/// Draws quads through GL ES 2.0. Consecutive quads that share texture, program and blend function go out in one
-/// draw call. Also the texture backend: it uploads textures when it first draws them. One renderer at a time,
+/// Draws quads through GL ES 2.0. Consecutive quads that share program and blend function go out in one draw
+/// call, textured ones with up to kMaxBatchTextures textures (each vertex names its texture unit). GL state is set
+/// only when it changes; the vertex buffer is streamed (written on from where the last draw ended, orphaned when
+/// full). Also the texture backend: it uploads textures when it first draws them. One renderer at a time,
 /// engine thread only; its context must stay current while it draws.
 class Renderer : public TextureBackend {
 public:
     enum class Program { TextureColor, Color, TextureUniformColor, Count };
+    /// Textures one draw call samples at most (the least number of texture units GL ES 2.0 guarantees).
+    static constexpr int kMaxBatchTextures = 8;
 
     /// Framebuffer, viewport and projection in force; what a render texture saves and restores.
     struct Target {
@@ -85,6 +91,7 @@ public:
     unsigned int textureHandle(Texture2D* texture);
     void useProgram(const GLProgram& program);
     void setBlend(const BlendFunc& blend);
+    /// Binds to texture unit 0.
     void bindTexture(unsigned int handle);
 
     /// Reads a rectangle of the framebuffer in force as RGBA rows, top row first (flushes first).
@@ -98,19 +105,36 @@ private:
     explicit Renderer(GLContext& context);
     bool init();
     void setProjection(const Size& points);
+    void bindTextureUnit(int unit, unsigned int handle);
+    /// Binds the batcher's buffers and sets its attribute pointers, unless they are in force already.
+    void bindBatchBuffers();
+    /// Forgets every piece of GL state cached (after custom drawing, which sets what it likes).
+    void forgetState();
 
     GLContext& context_;
     std::array<std::unique_ptr<GLProgram>, static_cast<size_t>(Program::Count)> programs_;
     unsigned int vertexBuffer_ = 0, indexBuffer_ = 0;
+    // Room for one draw call's quads; the first queuedQuads_ * 4 are queued.
     std::vector<QuadVertex> vertices_;
-    // Batch key of the queued quads.
-    unsigned int batchTexture_ = 0;
+    size_t queuedQuads_ = 0;
+    int lastUnit_ = 0;
+    // Quads of the vertex buffer already drawn from since it was last orphaned.
+    size_t streamedQuads_ = 0;
+    // Batch key of the queued quads: program and blend, and the textures they sample (unit = index).
+    std::array<unsigned int, kMaxBatchTextures> batchTextures_{};
+    int batchTextureCount_ = 0;
     bool batchTextured_ = true;
     BlendFunc batchBlend_;
-    // GL state last set; invalid after custom drawing.
-    unsigned int boundProgram_ = ~0u, boundTexture_ = ~0u;
+    // GL state last set; all of it forgotten after custom drawing.
+    unsigned int boundProgram_ = ~0u;
+    std::array<unsigned int, kMaxBatchTextures> boundTextures_{};
+    unsigned int activeUnit_ = ~0u;
     BlendFunc boundBlend_{~0u, ~0u};
     bool stateKnown_ = false;
+    bool buffersBound_ = false;
+    // The projection last given to each program.
+    std::array<std::array<float, 16>, static_cast<size_t>(Program::Count)> programProjection_{};
+    std::array<bool, static_cast<size_t>(Program::Count)> programProjectionSet_{};
     Target target_;
     int drawCalls_ = 0, drawCallsLastFrame_ = 0;
     unsigned long generation_ = 0;

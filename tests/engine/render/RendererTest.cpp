@@ -300,44 +300,118 @@ TEST_F(RenderTest, RenderTexturePixelsFollowTheContentScale) {
     image->release();
 }
 
-TEST_F(RenderTest, SpritesOfOneTextureShareADrawCall) {
+TEST_F(RenderTest, SpritesShareADrawCallUpToEightTextures) {
+    // Ten textures, each a colour of its own: which one a quad samples shows in its pixels.
+    const Rgba colors[10] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255}, {255, 255, 0, 255},
+                             {0, 255, 255, 255}, {255, 0, 255, 255}, {128, 0, 0, 255}, {0, 128, 0, 255},
+                             {0, 0, 128, 255},   {128, 128, 0, 255}};
+    std::vector<Texture2D*> textures;
+    for (const Rgba& c : colors) {
+        textures.push_back(solidTexture(4, 4, c));
+        textures.back()->retain();
+    }
+    SpriteFrame* left = SpriteFrame::createWithTexture(textures[0], Rect(0, 0, 2, 4));
+    SpriteFrame* right = SpriteFrame::createWithTexture(textures[0], Rect(2, 0, 2, 4));
+    left->retain();
+    right->retain();
     struct Case {
         const char* name;
-        bool alternate;
+        std::vector<int> order; // texture of each sprite in drawing order; -1, -2: halves of texture 0
         unsigned expectedCalls;
     };
-    const int n = 12;
-    const Case cases[] = {{"one sheet", false, 1}, {"alternating textures", true, n}};
-    Texture2D* a = solidTexture(4, 4, kRed);
-    Texture2D* b = solidTexture(4, 4, kBlue);
-    SpriteFrame* left = SpriteFrame::createWithTexture(a, Rect(0, 0, 2, 4));
-    SpriteFrame* right = SpriteFrame::createWithTexture(a, Rect(2, 0, 2, 4));
-    // Kept across the frames, whose ends drain the pool.
-    Ref* kept[] = {a, b, left, right};
-    for (Ref* r : kept)
-        r->retain();
+    const Case cases[] = {
+        {"one sheet", {-1, -2, -1, -2, -1, -2}, 1},
+        {"two textures alternating", {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1}, 1},
+        {"eight textures", {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4}, 1},
+        {"a ninth texture starts a second call", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, 2},
+    };
     for (const Case& c : cases) {
         scene_->removeAllChildren();
-        for (int i = 0; i < n; ++i) {
-            Sprite* s = c.alternate ? Sprite::createWithTexture(i % 2 ? a : b)
-                                    : Sprite::createWithSpriteFrame(i % 2 ? left : right);
-            s->setPosition(Point(4.f + 4 * i, 20));
-            scene_->addChild(s, i);
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            int t = c.order[i];
+            Sprite* s = t == -1   ? Sprite::createWithSpriteFrame(left)
+                        : t == -2 ? Sprite::createWithSpriteFrame(right)
+                                  : Sprite::createWithTexture(textures[static_cast<size_t>(t)]);
+            s->setPosition(Point(3.f + 5 * static_cast<float>(i), 20));
+            scene_->addChild(s, static_cast<int>(i));
         }
         drawFrame();
         EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
+        for (size_t i = 0; i < c.order.size(); ++i)
+            if (c.order[i] >= 0) expectColor(3 + 5 * static_cast<int>(i), 20, colors[c.order[i]]);
     }
-    // A blend change breaks the batch too.
-    scene_->removeAllChildren();
+    for (Texture2D* t : textures)
+        t->release();
+    left->release();
+    right->release();
+}
+
+TEST_F(RenderTest, OneCallKeepsTheDrawingOrderOfItsTextures) {
+    Texture2D* red = solidTexture(8, 8, kRed);
+    Texture2D* blue = solidTexture(8, 8, kBlue);
+    // Red, then blue over its right half, then red again over the blue's right half.
+    const Texture2D* order[] = {red, blue, red};
+    for (int i = 0; i < 3; ++i) {
+        Sprite* s = Sprite::createWithTexture(const_cast<Texture2D*>(order[i]));
+        s->setPosition(Point(20.f + 4 * i, 20));
+        scene_->addChild(s, i);
+    }
+    drawFrame();
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 1u);
+    expectColor(17, 20, kRed);
+    expectColor(22, 20, kBlue);
+    expectColor(27, 20, kRed);
+}
+
+TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
+    Texture2D* a = solidTexture(4, 4, kRed);
+    Texture2D* b = solidTexture(4, 4, kBlue);
+    // Kept across the frames, whose ends drain the pool.
+    a->retain();
+    b->retain();
     for (int i = 0; i < 4; ++i) {
-        Sprite* s = Sprite::createWithTexture(a);
+        Sprite* s = Sprite::createWithTexture(i % 2 ? b : a);
         if (i == 2) s->setBlendFunc(BlendFunc::ADDITIVE);
         scene_->addChild(s, i);
     }
     drawFrame();
-    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u);
-    for (Ref* r : kept)
-        r->release();
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u) << "a blend change";
+    scene_->removeAllChildren();
+    scene_->addChild(Sprite::createWithTexture(a), 0);
+    LayerColor* layer = LayerColor::create(Color4B(0, 255, 0, 255), 8, 8);
+    layer->setPosition(Point(40, 40));
+    scene_->addChild(layer, 1);
+    scene_->addChild(Sprite::createWithTexture(b), 2);
+    drawFrame();
+    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u) << "untextured quads between";
+    expectColor(44, 44, kGreen);
+    a->release();
+    b->release();
+}
+
+// Frames drawn one after another stream into the same vertex buffer: the content of each stays its own, also once
+// the buffer is full and starts over.
+TEST_F(RenderTest, StreamedFramesDrawWhatEachFrameHolds) {
+    Texture2D* red = solidTexture(4, 4, kRed);
+    Texture2D* blue = solidTexture(4, 4, kBlue);
+    red->retain();
+    blue->retain();
+    // 3,000 quads a frame: the 8,192-quad buffer starts over every third frame.
+    for (int frame = 0; frame < 7; ++frame) {
+        scene_->removeAllChildren();
+        Texture2D* now = frame % 2 ? blue : red;
+        for (int i = 0; i < 3000; ++i) {
+            Sprite* s = Sprite::createWithTexture(now);
+            s->setPosition(Point(static_cast<float>(2 + (i % 15) * 4), static_cast<float>(2 + (i / 15 % 15) * 4)));
+            scene_->addChild(s);
+        }
+        drawFrame();
+        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 1u) << "frame " << frame;
+        expectColor(2, 2, frame % 2 ? kBlue : kRed);
+        expectColor(58, 58, frame % 2 ? kBlue : kRed);
+    }
+    red->release();
+    blue->release();
 }
 
 TEST_F(RenderTest, CustomStripDrawsWithTheTintProgramAndCounts) {
