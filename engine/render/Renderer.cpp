@@ -387,6 +387,8 @@ unsigned int Renderer::textureHandle(Texture2D* texture) {
                        hasPixels ? pixels.data() : nullptr));
     texture->setHandle(handle, texture->getVersion());
     uploaded_.insert(texture);
+    // The GL copy is the one drawn from; a file texture reads its file again when it has to.
+    texture->releasePixelsIfReloadable();
     return handle;
 }
 

@@ -31,17 +31,33 @@ Texture2D::~Texture2D() {
     if (handle_ != 0) {
         if (TextureBackend* backend = g_backend.load()) backend->textureDestroyed(*this);
     }
-    g_liveBytes.fetch_sub(pixels_.size(), std::memory_order_relaxed);
+    g_liveBytes.fetch_sub(getByteSize(), std::memory_order_relaxed);
     g_liveCount.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void Texture2D::setPixels(std::vector<unsigned char> pixels, int width, int height) {
-    g_liveBytes.fetch_sub(pixels_.size(), std::memory_order_relaxed);
+    g_liveBytes.fetch_sub(getByteSize(), std::memory_order_relaxed);
     pixels_ = std::move(pixels);
-    g_liveBytes.fetch_add(pixels_.size(), std::memory_order_relaxed);
     width_ = width;
     height_ = height;
+    g_liveBytes.fetch_add(getByteSize(), std::memory_order_relaxed);
     ++version_;
+}
+
+const std::vector<unsigned char>& Texture2D::getPixels() const {
+    if (!pixels_.empty() || sourceFile_.empty() || width_ <= 0 || height_ <= 0) return pixels_;
+    Image image;
+    if (!image.initWithImageFile(sourceFile_) || image.getWidth() != width_ || image.getHeight() != height_) {
+        log("TEXTURE: [%s] pixels cannot be read again from the file", path_.c_str());
+        return pixels_;
+    }
+    pixels_ = image.pixels();
+    return pixels_;
+}
+
+void Texture2D::releasePixelsIfReloadable() {
+    if (sourceFile_.empty() || handle_ == 0) return;
+    std::vector<unsigned char>().swap(pixels_);
 }
 
 bool Texture2D::initWithImage(const Image* image) {
@@ -50,6 +66,7 @@ bool Texture2D::initWithImage(const Image* image) {
         return false;
     }
     premultiplied_ = image->hasPremultipliedAlpha();
+    sourceFile_.clear();
     setPixels(image->pixels(), image->getWidth(), image->getHeight());
     return true;
 }
@@ -60,6 +77,8 @@ bool Texture2D::initWithData(const unsigned char* rgba, int width, int height, b
         return false;
     }
     premultiplied_ = premultiplied;
+    // Pixels given by the caller cannot be read again from a file.
+    sourceFile_.clear();
     size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     setPixels(std::vector<unsigned char>(rgba, rgba + bytes), width, height);
     return true;

@@ -22,8 +22,9 @@ public:
     virtual void textureDestroyed(Texture2D& texture) = 0;
 };
 
-/// Picture kept for drawing: RGBA8888 premultiplied pixels (kept in memory after upload) and the renderer's
-/// handle once it uploaded them.
+/// Picture kept for drawing: RGBA8888 premultiplied pixels and the renderer's handle once it uploaded them. A
+/// texture read from a file lets its pixels go once they are uploaded and reads the file again when they are asked
+/// for (a lost context uploads them again).
 class Texture2D : public Ref {
 public:
     /// A new texture with one reference, owned by the caller.
@@ -42,10 +43,18 @@ public:
     /// Size in points: pixels divided by the content scale factor in force.
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return Size(float(width_), float(height_)); }
-    const std::vector<unsigned char>& getPixels() const { return pixels_; }
+    /// The pixels; read from the source file again when they were let go (empty, logged, when that fails).
+    const std::vector<unsigned char>& getPixels() const;
     bool hasPremultipliedAlpha() const { return premultiplied_; }
-    /// Bytes held by the pixels.
-    size_t getByteSize() const { return pixels_.size(); }
+    /// Bytes of the picture, held in memory or by the renderer.
+    size_t getByteSize() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+
+    /// The file the pixels came from, so they can be read again; initWithData and updatePixels clear it.
+    void setSourceFile(const std::string& fullPath) { sourceFile_ = fullPath; }
+    const std::string& getSourceFile() const { return sourceFile_; }
+    /// Lets the in-memory pixels go when a source file can give them back; the renderer calls it after an upload.
+    void releasePixelsIfReloadable();
+    bool hasPixelsInMemory() const { return !pixels_.empty(); }
 
     /// Renderer's handle (0 = not uploaded) and the pixel version it uploaded.
     unsigned int getHandle() const { return handle_; }
@@ -62,19 +71,21 @@ public:
     /// Borrowed: must outlive every texture. Null detaches the renderer.
     static void setBackend(TextureBackend* backend);
     static TextureBackend* getBackend();
-    /// Textures alive and the bytes their pixels hold, over the whole process.
+    /// Textures alive and the bytes of their pictures (getByteSize), over the whole process.
     static size_t liveCount();
     static size_t liveBytes();
 
 private:
     void setPixels(std::vector<unsigned char> pixels, int width, int height);
 
-    std::vector<unsigned char> pixels_;
+    // Empty while let go; getPixels() fills it again from the source file.
+    mutable std::vector<unsigned char> pixels_;
     int width_ = 0, height_ = 0;
     bool premultiplied_ = true;
     unsigned int handle_ = 0;
     uint64_t version_ = 1, uploadedVersion_ = 0;
     std::string path_;
+    std::string sourceFile_;
 };
 
 /// The director's content scale factor, which turns pixels into points. Engine thread only.

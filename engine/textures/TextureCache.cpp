@@ -48,6 +48,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         texture->release();
         return nullptr;
     }
+    texture->setSourceFile(full);
     textures_[full] = texture;
     return texture;
 }

@@ -19,6 +19,7 @@
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
+#include "engine/textures/TextureCache.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
@@ -412,6 +413,59 @@ TEST_F(RenderTest, StreamedFramesDrawWhatEachFrameHolds) {
     }
     red->release();
     blue->release();
+}
+
+// A texture read from a file lets its pixels go once uploaded; a new context (a lost one) gets them from the file.
+TEST_F(RenderTest, FileTexturePixelsLeaveMemoryAfterUploadAndComeBackForANewContext) {
+    std::vector<unsigned char> rgba(8 * 8 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
+        rgba[i + 3] = 255;
+    }
+    Image picture;
+    ASSERT_TRUE(picture.initWithRawData(rgba.data(), 8, 8, true));
+    std::string path = ::testing::TempDir() + "renderer-file-texture.png";
+    ASSERT_TRUE(picture.saveToFile(path));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* texture = cache->addImage(path);
+    ASSERT_TRUE(texture);
+    Texture2D* made = solidTexture(8, 8, kBlue);
+    made->retain();
+    const size_t bytesBefore = Texture2D::liveBytes();
+
+    Sprite* fromFile = Sprite::createWithTexture(texture);
+    fromFile->setPosition(Point(16, 16));
+    scene_->addChild(fromFile);
+    Sprite* fromData = Sprite::createWithTexture(made);
+    fromData->setPosition(Point(48, 48));
+    scene_->addChild(fromData);
+    drawFrame();
+    expectColor(16, 16, kRed);
+    EXPECT_FALSE(texture->hasPixelsInMemory()) << "uploaded: the file can give the pixels back";
+    EXPECT_TRUE(made->hasPixelsInMemory()) << "no file to read them from again";
+    EXPECT_EQ(Texture2D::liveBytes(), bytesBefore) << "the picture's bytes still count";
+    EXPECT_EQ(texture->getByteSize(), 8u * 8u * 4u);
+
+    // The context goes: a new renderer uploads everything again.
+    Director::getInstance()->setRenderer(nullptr);
+    scenes_.reset();
+    renderer_.reset();
+    renderer_ = Renderer::create(*context_);
+    ASSERT_TRUE(renderer_);
+    scenes_ = std::make_unique<SceneRenderer>(*renderer_);
+    Director::getInstance()->setRenderer(scenes_.get());
+    drawFrame();
+    expectColor(16, 16, kRed);
+    expectColor(48, 48, kBlue);
+    EXPECT_FALSE(texture->hasPixelsInMemory());
+    // Asked for, the pixels come from the file.
+    ASSERT_EQ(texture->getPixels().size(), rgba.size());
+    EXPECT_EQ(texture->getPixels()[0], 255);
+
+    scene_->removeAllChildren();
+    cache->removeTexture(texture);
+    made->release();
+    std::remove(path.c_str());
 }
 
 TEST_F(RenderTest, CustomStripDrawsWithTheTintProgramAndCounts) {
