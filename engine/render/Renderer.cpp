@@ -9,6 +9,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <string>
@@ -26,6 +27,25 @@ const char* kTextureColorVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
+uniform mat4 u_MVPMatrix;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_MVPMatrix * vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+})";
+const char* kTextureColorFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture0;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() { gl_FragColor = texture2D(u_texture0, v_texCoord) * v_color; })";
+
+const char* kTexturesColorVertex = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
 attribute float a_textureIndex;
 uniform mat4 u_MVPMatrix;
 varying vec2 v_texCoord;
@@ -38,7 +58,7 @@ void main() {
     v_textureIndex = a_textureIndex;
 })";
 // GL ES 2.0 samples an array of samplers with constant indexes only: one branch per texture unit.
-const char* kTextureColorFragment = R"(
+const char* kTexturesColorFragment = R"(
 precision mediump float;
 uniform sampler2D u_texture0;
 uniform sampler2D u_texture1;
@@ -144,6 +164,7 @@ bool Renderer::init() {
         const char* fragment;
     };
     const Source sources[] = {{"TextureColor", kTextureColorVertex, kTextureColorFragment},
+                              {"TexturesColor", kTexturesColorVertex, kTexturesColorFragment},
                               {"Color", kColorVertex, kColorFragment},
                               {"TextureUniformColor", kTextureUniformColorVertex, kTextureUniformColorFragment}};
     for (size_t i = 0; i < programs_.size(); ++i) {
@@ -173,13 +194,22 @@ bool Renderer::init() {
     LM_GL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     LM_GL(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     // Texture unit k feeds u_texture<k>; uniforms live in the program, so once is enough.
-    const GLProgram& textured = program(Program::TextureColor);
-    LM_GL(glUseProgram(textured.handle()));
-    for (int unit = 0; unit < kMaxBatchTextures; ++unit) {
-        std::string name = "u_texture" + std::to_string(unit);
-        LM_GL(glUniform1i(textured.uniformLocation(name.c_str()), unit));
+    for (Program which : {Program::TextureColor, Program::TexturesColor}) {
+        const GLProgram& textured = program(which);
+        LM_GL(glUseProgram(textured.handle()));
+        for (int unit = 0; unit < kMaxBatchTextures; ++unit) {
+            std::string name = "u_texture" + std::to_string(unit);
+            int location = textured.uniformLocation(name.c_str());
+            if (location >= 0) LM_GL(glUniform1i(location, unit));
+        }
     }
     LM_GL(glUseProgram(0));
+    // A rasteriser on the CPU runs every branch of the several-texture program for every pixel, which costs more
+    // than the draw calls it saves: there one texture a call.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "swrast"})
+        if (name.find(software) != std::string::npos) maxBatchTextures_ = 1;
     vertices_.resize(kMaxQuads * 4);
     target_.framebuffer = context_.frameFramebuffer();
     target_.viewport = {0, 0, context_.width(), context_.height()};
@@ -270,7 +300,7 @@ void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& 
             unit = 0;
             while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
                 ++unit;
-            if (unit == kMaxBatchTextures) {
+            if (unit == maxBatchTextures_) {
                 flush();
                 unit = 0;
             }
@@ -313,7 +343,9 @@ void Renderer::bindBatchBuffers() {
 
 void Renderer::flush() {
     if (queuedQuads_ == 0) return;
-    const Program which = batchTextured_ ? Program::TextureColor : Program::Color;
+    const Program which = !batchTextured_          ? Program::Color
+                          : batchTextureCount_ > 1 ? Program::TexturesColor
+                                                   : Program::TextureColor;
     const GLProgram& p = program(which);
     useProgram(p);
     const auto slot = static_cast<size_t>(which);
@@ -408,6 +440,12 @@ void Renderer::setBlend(const BlendFunc& blend) {
     if (stateKnown_ && blend == boundBlend_) return;
     LM_GL(glBlendFunc(blend.src, blend.dst));
     boundBlend_ = blend;
+}
+
+void Renderer::setMaxBatchTextures(int count) {
+    assert(count >= 1 && count <= kMaxBatchTextures && "textures a draw call: 1 to kMaxBatchTextures");
+    flush();
+    maxBatchTextures_ = std::clamp(count, 1, kMaxBatchTextures);
 }
 
 void Renderer::bindTexture(unsigned int handle) {

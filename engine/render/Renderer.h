@@ -38,7 +38,8 @@ struct Quad {
 /// engine thread only; its context must stay current while it draws.
 class Renderer : public TextureBackend {
 public:
-    enum class Program { TextureColor, Color, TextureUniformColor, Count };
+    /// TexturesColor samples up to kMaxBatchTextures textures, picked per vertex; TextureColor one.
+    enum class Program { TextureColor, TexturesColor, Color, TextureUniformColor, Count };
     /// Textures one draw call samples at most (the least number of texture units GL ES 2.0 guarantees).
     static constexpr int kMaxBatchTextures = 8;
 
@@ -79,6 +80,9 @@ public:
     /// Clears the framebuffer in force (flushes first).
     void clear(const Color4F& color);
 
+    /// Textures a draw call may sample, 1 to kMaxBatchTextures: kMaxBatchTextures, or 1 on a software rasteriser.
+    void setMaxBatchTextures(int count);
+    int getMaxBatchTextures() const { return maxBatchTextures_; }
     /// Queues a quad; a null texture draws it in its vertex colours alone.
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
     void flush();
@@ -123,6 +127,7 @@ private:
     // Batch key of the queued quads: program and blend, and the textures they sample (unit = index).
     std::array<unsigned int, kMaxBatchTextures> batchTextures_{};
     int batchTextureCount_ = 0;
+    int maxBatchTextures_ = kMaxBatchTextures;
     bool batchTextured_ = true;
     BlendFunc batchBlend_;
     // GL state last set; all of it forgotten after custom drawing.

@@ -302,6 +302,8 @@ TEST_F(RenderTest, RenderTexturePixelsFollowTheContentScale) {
 }
 
 TEST_F(RenderTest, SpritesShareADrawCallUpToEightTextures) {
+    // (A software rasteriser starts at one texture a call.)
+    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
     // Ten textures, each a colour of its own: which one a quad samples shows in its pixels.
     const Rgba colors[10] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255}, {255, 255, 0, 255},
                              {0, 255, 255, 255}, {255, 0, 255, 255}, {128, 0, 0, 255}, {0, 128, 0, 255},
@@ -325,8 +327,10 @@ TEST_F(RenderTest, SpritesShareADrawCallUpToEightTextures) {
         {"two textures alternating", {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1}, 1},
         {"eight textures", {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4}, 1},
         {"a ninth texture starts a second call", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, 2},
+        {"one texture a call", {0, 1, 1, 0, 2}, 4},
     };
     for (const Case& c : cases) {
+        renderer_->setMaxBatchTextures(c.expectedCalls == 4 ? 1 : Renderer::kMaxBatchTextures);
         scene_->removeAllChildren();
         for (size_t i = 0; i < c.order.size(); ++i) {
             int t = c.order[i];
@@ -348,6 +352,7 @@ TEST_F(RenderTest, SpritesShareADrawCallUpToEightTextures) {
 }
 
 TEST_F(RenderTest, OneCallKeepsTheDrawingOrderOfItsTextures) {
+    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
     Texture2D* red = solidTexture(8, 8, kRed);
     Texture2D* blue = solidTexture(8, 8, kBlue);
     // Red, then blue over its right half, then red again over the blue's right half.
@@ -370,6 +375,7 @@ TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
     // Kept across the frames, whose ends drain the pool.
     a->retain();
     b->retain();
+    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
     for (int i = 0; i < 4; ++i) {
         Sprite* s = Sprite::createWithTexture(i % 2 ? b : a);
         if (i == 2) s->setBlendFunc(BlendFunc::ADDITIVE);
