@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/db/LMList.h"
+#include "framework/AddOn/LMList.h"
 
 #include <atomic>
 #include <map>

@@ -9,7 +9,7 @@
 namespace lorimat {
 
 /// Reference-counted list of values, copied in and out. `new` gives one reference owned by the caller and
-/// is the form for worker threads; create() hands that reference to the engine thread's pool.
+/// is the form for worker threads; create() hands that reference to the calling thread's autorelease pool.
 template <class T> class LMList : public engine::Ref, public LMObject {
 public:
     LMList() = default;
