@@ -203,6 +203,49 @@ TEST_F(HorizontalVerticalModelTest, TheTemplateStaysAndReturnsOnEndAndOnCancel) 
     EXPECT_FALSE(child(HorizontalVerticalModel::kGuideHandTag)->isVisible());
 }
 
+TEST_F(HorizontalVerticalModelTest, ATemplateTouchedBeforeTheGuideHandLeavesItToComeAndLoopTillTheNextTouch) {
+    restartEngine();
+    startWith(new HorizontalVerticalController);
+    model = static_cast<HorizontalVerticalModel*>(current()->getMediator("horizontalVercalLayer"));
+    ASSERT_NE(model, nullptr);
+    // The puffs have ended, the guide's second has not.
+    for (int frame = 0; frame < 60 && !block(1)->getTouched(); ++frame)
+        driver->advance();
+    ASSERT_TRUE(block(1)->getTouched());
+    ASSERT_EQ(child(HorizontalVerticalModel::kGuideHandTag), nullptr);
+    dropAt(1, {300, 600});
+
+    run(1.0f);
+    engine::Node* hand = child(HorizontalVerticalModel::kGuideHandTag);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isVisible());
+    // Two rounds of its loop later it still moves.
+    run(2 * (number("guide1T") + number("guide1Delay") + number("guide2T") + number("guide2Delay")));
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_GT(hand->numberOfRunningActions(), 0u);
+
+    dropAt(2, {300, 600});
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(hand->numberOfRunningActions(), 0u);
+}
+
+TEST_F(HorizontalVerticalModelTest, TheLevelsFollowTheCountOfPlacedBlocksWhicheverOutlinesTookThem) {
+    // Level 1 and level 3 outlines take the first pair: the first climb.
+    dropOn(2, 31);
+    dropOn(1, 36);
+    EXPECT_EQ(LMSharePre::getInt("leveType"), 1);
+    waitForClimb();
+    // The fourth block starts level 2, its outlines 33 and 34 still open.
+    dropOn(2, 35);
+    EXPECT_EQ(count(), 4);
+    dropOn(1, 32);
+    EXPECT_EQ(LMSharePre::getInt("leveType"), 2);
+    EXPECT_EQ(count(), 5);
+    EXPECT_TRUE(isOpen(33));
+    EXPECT_TRUE(isOpen(34));
+    EXPECT_FALSE(block(1)->getTouched());
+}
+
 TEST_F(HorizontalVerticalModelTest, SixDropsGiveThreeClimbsAndTheFinaleRestartsTheLesson) {
     std::map<engine::Node*, engine::Point> scenery;
     const engine::Array* scrolling = model->getScrolling();
