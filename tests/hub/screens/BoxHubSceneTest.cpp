@@ -333,6 +333,46 @@ TEST_F(BoxHubSceneTest, AfterTheRideTheTilesAndPostsStandThreeWidthsLeft) {
         node->release();
 }
 
+TEST_F(BoxHubSceneTest, TheRideShowsAValidMovingCarAdOrFetchesItAgainForTheDesignSize) {
+    hubtest::MakerServer& server = useServer();
+    const std::string file = BoxConst::getSDCARD_IMG_PATH() + "img/car_ad/move_en.png";
+    const std::string route = "img/car_ad/1024_768/move_en.png";
+    struct Case {
+        const char* name;
+        const char* imageName; // "car_ad_img_en"
+        const char* fileBytes; // null: no file; "png": a valid image; else these bytes
+        bool shown, fetched, fileLeft;
+    } cases[] = {
+        {"valid file", "img/car_ad/move_en.png", "png", true, false, true},
+        {"broken file", "img/car_ad/move_en.png", "not a png", false, true, false},
+        {"missing file", "img/car_ad/move_en.png", nullptr, false, true, false},
+        {"nothing stored", "", "png", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reset();
+        LMSharePre::setString("car_ad_img_en", c.imageName);
+        LMSharePre::setString("car_ad_img_url_en", "http://ad.example/move");
+        lorimat::LMFileUtil::rm(file);
+        if (c.fileBytes) writeFile(file, std::string(c.fileBytes) == "png" ? validPng() : c.fileBytes);
+        restartEngine();
+        startHub();
+        ASSERT_TRUE(waitForWorkers());
+        tap(tagged(BoxTag::POST_NEXT));
+        BoxLayer3_CarAd* shown = nullptr;
+        for (engine::Node* child : view()->getChildren())
+            if (auto* ad = dynamic_cast<BoxLayer3_CarAd*>(child)) shown = ad;
+        EXPECT_EQ(shown != nullptr, c.shown);
+        if (shown) {
+            EXPECT_EQ(shown->getZOrder(), 1000);
+            EXPECT_EQ(shown->getLink(), "http://ad.example/move");
+        }
+        ASSERT_TRUE(waitForWorkers());
+        EXPECT_EQ(server.hits(route), c.fetched ? 1 : 0);
+        EXPECT_EQ(lorimat::LMFileUtil::isExist(file), c.fileLeft);
+    }
+}
+
 TEST_F(BoxHubSceneTest, TheRideKeepsTheTexturesForTheOtherHub) {
     startHub();
     lorimat::LMController* hub = current();
