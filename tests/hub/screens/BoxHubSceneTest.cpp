@@ -1,5 +1,6 @@
 #include "hub/support/HubSceneFixture.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "framework/Util/LMFileUtil.h"
 #include "framework/Util/LMSharePre.h"
@@ -79,6 +80,30 @@ TEST_F(BoxHubSceneTest, TheGamesTypePicksTheVisibleListAndTheTip) {
         ASSERT_NE(tagged(BoxTag::TIP), nullptr);
         EXPECT_EQ(tagged(BoxTag::TIP)->getPosition().y, postY(c.tipPost));
         EXPECT_EQ(tagged(BoxTag::TIP)->getPosition().x, LMValue::getPoint("box.layer3.selected").x);
+    }
+}
+
+TEST_F(BoxHubSceneTest, OnALargeScreenTheTilesTakeTheConfiguredScaleAndTheirGuidesShrink) {
+    struct Case {
+        float contentScale, tileScale, guideScale;
+    } cases[] = {{1.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 0.625f}};
+    struct Reset {
+        ~Reset() { engine::Director::getInstance()->setContentScaleFactor(1.0f); }
+    } reset;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentScale);
+        restartEngine();
+        engine::Director::getInstance()->setContentScaleFactor(c.contentScale);
+        startHub();
+        // "ContentScaleFactor" of the configuration is 2.0.
+        for (int tag : {BoxTag::TILE1, BoxTag::TILE2, BoxTag::TILE3, BoxTag::TILE4}) {
+            engine::Node* tile = tagged(tag);
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->getScale(), c.tileScale) << tag;
+            const bool guided = tag == BoxTag::TILE1 || tag == BoxTag::TILE4;
+            ASSERT_EQ(tile->getChildren().size(), guided ? 1u : 0u) << tag;
+            if (guided) EXPECT_EQ(tile->getChildren()[0]->getScale(), c.guideScale) << tag;
+        }
     }
 }
 
