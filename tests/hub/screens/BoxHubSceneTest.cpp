@@ -431,6 +431,20 @@ TEST_F(BoxHubSceneTest, TheHubUnloadsTheSeasonItPreloadedEvenWhenTheStoredSeason
         EXPECT_FALSE(lorimat::LMTexture::isLoaded(name)) << name;
 }
 
+TEST_F(BoxHubSceneTest, AStoredSeasonOutsideTheFourStillBuildsAndRidesWithoutArt) {
+    LMSharePre::setString("bg_en", "7");
+    startHub();
+    // The names lack the season folder and name no art; the scene is built all the same.
+    EXPECT_TRUE(log.mentions("box/season//bg1.png"));
+    for (int tag : {BoxTag::TILE1, BoxTag::CAR, BoxTag::PANDA, BoxTag::BIRD, BoxTag::POST_NEXT})
+        EXPECT_NE(tagged(tag), nullptr) << tag;
+    driver->tapAt(centreOf(tagged(BoxTag::PANDA)));
+    driver->tapAt(centreOf(tagged(BoxTag::BIRD)));
+    tap(tagged(BoxTag::POST_NEXT));
+    run(8.1f);
+    EXPECT_EQ(currentName(), "BoxLayer32Controller");
+}
+
 TEST_F(BoxHubSceneTest, BackFromTheAboutScreenTheHubTakesTouchesAgain) {
     startHub();
     lorimat::LMController* hub = current();

@@ -6,6 +6,7 @@
 #include "framework/core/LMDirector.h"
 #include "framework/resource/LMValue.h"
 #include "framework/view/LMView.h"
+#include "framework/widget/LMButton.h"
 #include "framework/widget/LMLabel.h"
 #include "framework/widget/LMListView.h"
 #include "hub/screens/BoxLayer1Controller.h"
@@ -271,6 +272,43 @@ TEST_F(BoxWidgetTest, AListCellOpensTheAppsInfoOrStartsTheGameItself) {
     EXPECT_EQ(tagged(BoxLayer3_AppInfo::kTag), nullptr);
     run(2.0f);
     EXPECT_EQ(currentName(), "BoxLayer4Controller");
+}
+
+TEST_F(BoxWidgetTest, ThePopUpsButtonsTakeTheirTapsBeforeTheHubBeneath) {
+    loadValues("app_about.xml");
+    startHub();
+    auto* list = dynamic_cast<lorimat::LMListView*>(tagged(BoxTag::LIST_KNOW));
+    ASSERT_NE(list, nullptr);
+    driver->tapAt(list->getPosition() + engine::Point(144 + 72, 95));
+    driver->advance();
+    auto* info = dynamic_cast<BoxLayer3_AppInfo*>(tagged(BoxLayer3_AppInfo::kTag));
+    ASSERT_NE(info, nullptr);
+    std::vector<engine::Node*> buttons; // close, download, download-all
+    for (engine::Node* child : info->getChildren())
+        if (dynamic_cast<lorimat::LMButton*>(child)) buttons.push_back(child);
+    ASSERT_EQ(buttons.size(), 3u);
+    for (engine::Node* button : buttons)
+        button->retain();
+    clearCalls();
+    driver->tapAt(centreOf(buttons[1]));
+    driver->advance();
+    driver->tapAt(centreOf(buttons[2]));
+    driver->advance();
+    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"MarketJni.launchAndroidMarket \"com.vantel.abc\"",
+                                                     "MarketJni.launchMarketDownloadAll \"vantel\""}));
+    // A tap on the pop-up's own face reaches nothing beneath it.
+    clearCalls();
+    driver->tapAt(centreOf(info));
+    driver->advance();
+    EXPECT_EQ(javaCalls(), std::vector<std::string>{});
+    EXPECT_EQ(currentName(), "BoxLayer3Controller");
+    driver->tapAt(centreOf(buttons[0]));
+    driver->advance();
+    EXPECT_EQ(tagged(BoxLayer3_AppInfo::kTag), nullptr);
+    for (engine::Node* button : buttons)
+        button->release();
+    run(1.0f);
+    EXPECT_EQ(currentName(), "BoxLayer3Controller");
 }
 
 TEST(BoxHubTest, PostLabelsAreTheHubsOwnInUtf8) {
