@@ -40,6 +40,16 @@ bool writeAll(int fd, const unsigned char* data, unsigned long length) {
     return true;
 }
 
+// Makes a rename in the file's folder durable; a folder that cannot be opened is left as it is.
+void syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // Name of a temporary file in the folder of path, unique within the process and across processes.
 std::string temporaryBeside(const std::string& path) {
     static std::atomic<unsigned> counter{0};
@@ -139,9 +149,12 @@ bool LMFileUtil::copy(const unsigned char* data, unsigned long length, const std
         engine::log("LMFileUtil: [%s] cannot be written: %s", dst.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, data, length);
+    // On disk before the rename, and the rename itself on disk after it: a power cut leaves the old file or the
+    // whole new one, never an empty one.
+    bool ok = writeAll(fd, data, length) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temporary.c_str(), dst.c_str()) == 0;
+    if (ok) syncFolderOf(dst);
     if (!ok) {
         engine::log("LMFileUtil: [%s] copy failed: %s", dst.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());

@@ -33,7 +33,8 @@ public:
 
     /// Copies a resource (through the engine's lookup) to a file on disk.
     static bool copy(const std::string& src, const std::string& dst);
-    /// Writes beside dst and renames over it, so dst is either the old file or the whole new one.
+    /// Writes beside dst, syncs it and renames it over dst (the folder synced too), so dst is either the old file
+    /// or the whole new one, also after a power cut.
     static bool copy(const unsigned char* data, unsigned long length, const std::string& dst);
     /// True when the file was removed.
     static bool rm(const std::string& path);

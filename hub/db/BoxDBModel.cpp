@@ -105,7 +105,7 @@ bool BoxDBModel::copyDBFile2Mobile() {
         std::filesystem::rename(path, path + ".damaged", error);
         if (error) return false;
     }
-    // LMFileUtil::copy writes beside the target and renames, so the file appears whole or not at all.
+    // LMFileUtil::copy writes beside the target, syncs and renames, so the file appears whole or not at all.
     return LMFileUtil::copy(DB_NAME, path);
 }
 
