@@ -6,6 +6,7 @@
 #include "framework/widget/LMLabel.h"
 #include "hub/net/BoxConst.h"
 #include "hub/widgets/BoxLayer3_ListView.h"
+#include "hub/widgets/BoxLink.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void BoxLayer3_AppInfo::close(engine::Ref*) {
 }
 
 void BoxLayer3_AppInfo::download(engine::Ref*) {
-    if (!appKey_.empty()) lorimat::LMSystemUtil::launchAndroidMarket(appKey_);
+    BoxLink::openMarketPage(appKey_);
 }
 
 void BoxLayer3_AppInfo::downloadAll(engine::Ref*) {

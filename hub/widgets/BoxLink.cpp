@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "framework/jni/LMSystemUtil.h"
+#include "hub/net/BoxServerText.h"
 
 #include <cctype>
 
@@ -23,5 +24,14 @@ bool BoxLink::open(const std::string& url) {
         return false;
     }
     lorimat::LMSystemUtil::openAdUrl(url);
+    return true;
+}
+
+bool BoxLink::openMarketPage(const std::string& appKey) {
+    if (!BoxServerText::isPlainCode(appKey)) {
+        engine::log("BoxLink: ignored app key \"%s\"", appKey.c_str());
+        return false;
+    }
+    lorimat::LMSystemUtil::launchAndroidMarket(appKey);
     return true;
 }

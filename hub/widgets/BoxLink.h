@@ -10,6 +10,9 @@ public:
     static bool isOpenable(const std::string& url);
     /// LMSystemUtil::openAdUrl when openable; else one log line and nothing. Answers whether it was opened.
     static bool open(const std::string& url);
+    /// LMSystemUtil::launchAndroidMarket for an app key of letters, digits, '.', '_' and '-' (nothing that could
+    /// change the market query); else one log line and nothing. Answers whether it was opened.
+    static bool openMarketPage(const std::string& appKey);
 
     BoxLink() = delete;
 };

@@ -311,6 +311,33 @@ TEST_F(BoxWidgetTest, ThePopUpsButtonsTakeTheirTapsBeforeTheHubBeneath) {
     EXPECT_EQ(currentName(), "BoxLayer3Controller");
 }
 
+TEST_F(BoxWidgetTest, ThePopUpOpensTheMarketOnlyForAPlainAppKey) {
+    startHub();
+    struct Case {
+        const char* appKey;
+        bool opens;
+    } cases[] = {{"com.vantel.abc", true},
+                 {"com.example.my_app-2", true},
+                 {"", false},
+                 {"com.example.app&referrer=x", false},
+                 {"com.example.app?id=other", false},
+                 {"market://details?id=x", false},
+                 {"com.example app", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appKey);
+        auto* info = new BoxLayer3_AppInfo({{"appKey", c.appKey}, {"appName", "An app"}});
+        view()->addChild(info);
+        clearCalls();
+        info->download(nullptr);
+        const std::vector<std::string> expected =
+            c.opens ? std::vector<std::string>{std::string("MarketJni.launchAndroidMarket \"") + c.appKey + "\""}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(javaCalls(), expected);
+        EXPECT_EQ(log.mentions("ignored app key"), !c.opens);
+        info->close(nullptr);
+    }
+}
+
 TEST(BoxHubTest, PostLabelsAreTheHubsOwnInUtf8) {
     struct Case {
         const BoxHub* hub;
