@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -139,7 +140,19 @@ void glViewport(GLint, GLint, GLsizei, GLsizei) {}
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+// This thread's CPU time: on shared cores, the time other programs run does not count against either side.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
 
 class NoContext : public GLContext {
 public:

@@ -55,6 +55,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->running_ = true;
     action->firstPass_ = updating_ ? pass_ + 1 : pass_;
     element.actions.push_back(action);
+    element.syncFirst();
     ++element.live;
     action->startWithTarget(target);
 }
@@ -67,6 +68,7 @@ void ActionManager::removeAt(size_t slot, size_t index) {
     if (updating_) {
         // The update may be inside this action's step: keep it alive and the indexes in place until the end.
         element.actions[index] = nullptr;
+        element.syncFirst();
         if (!element.dirty) {
             element.dirty = true;
             dirtySlots_.push_back(slot);
@@ -75,6 +77,7 @@ void ActionManager::removeAt(size_t slot, size_t index) {
         return;
     }
     element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    element.syncFirst();
     action->release();
 }
 
@@ -86,6 +89,7 @@ void ActionManager::dropIfEmpty(size_t slot) {
     element.target = nullptr;
     element.actions.clear();
     element.actions.shrink_to_fit();
+    element.first = nullptr;
     target->actionSlot_ = SIZE_MAX;
     --liveSlots_;
     ++deadSlots_;
@@ -141,6 +145,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // Releasing may run destructors; take the actions out first.
     std::vector<Action*> removed;
     removed.swap(actions);
+    elements_[slot].first = nullptr;
     elements_[slot].live = 0;
     for (Action* action : removed)
         action->running_ = false;
@@ -198,6 +203,7 @@ void ActionManager::finishUpdate() {
         element.dirty = false;
         auto& actions = element.actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+        element.syncFirst();
         if (actions.empty() && element.target) {
             released.push_back(element.target);
             element.target->actionSlot_ = SIZE_MAX;
@@ -225,20 +231,20 @@ void ActionManager::update(float dt) {
     // actions carry a later first pass.
     for (size_t i = 0; i < elements_.size(); ++i) {
         // The nodes and actions lie all over the heap: ask for the next ones' memory early.
-        if (i + 8 < elements_.size()) __builtin_prefetch(elements_[i + 8].actions.data());
+        if (i + 8 < elements_.size() && elements_[i + 8].actions.size() > 1)
+            __builtin_prefetch(elements_[i + 8].actions.data());
         if (i + 4 < elements_.size()) {
             const Element& ahead = elements_[i + 4];
             __builtin_prefetch(ahead.target);
-            if (!ahead.actions.empty()) __builtin_prefetch(ahead.actions[0]);
+            if (ahead.first) __builtin_prefetch(ahead.first);
         }
         if (elements_[i].paused || !elements_[i].target) continue;
         for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
-            Action* action = elements_[i].actions[j];
+            Action* action = j == 0 ? elements_[i].first : elements_[i].actions[j];
             if (!action || action->firstPass_ > pass_) continue;
             // An action removed during its step stays alive until the end of the update.
             action->step(dt);
-            const auto& actions = elements_[i].actions;
-            if (actions[j] == action && action->isDone()) {
+            if (action->isDone() && elements_[i].actions[j] == action) {
                 action->stop();
                 // stop() may have removed it as well.
                 if (elements_[i].actions[j] == action) removeAt(i, j);

@@ -49,7 +49,10 @@ private:
         bool dirty = false;
         // Null slots are actions removed during an update, erased at its end.
         std::vector<Action*> actions;
+        // actions[0], kept here so a node with one action costs the update no read of the list.
+        Action* first = nullptr;
         size_t live = 0;
+        void syncFirst() { first = actions.empty() ? nullptr : actions[0]; }
     };
 
     /// The node's slot, or SIZE_MAX when it has no element.

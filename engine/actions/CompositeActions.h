@@ -48,13 +48,13 @@ private:
     double startOf(size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
     void setCurrent(long index);
 
-    std::vector<FiniteTimeAction*> actions_;
-    std::vector<double> ends_;
-    // Index of the action started and not yet finished; -1 before the first starts.
-    long current_ = -1;
-    // The current action and its span, kept here so a frame inside one action reads nothing else.
+    // The current action and its span, kept here (first) so a frame inside one action reads nothing else.
     FiniteTimeAction* currentAction_ = nullptr;
     double currentStart_ = 0, currentEnd_ = 0, currentDuration_ = 0;
+    // Index of the action started and not yet finished; -1 before the first starts.
+    long current_ = -1;
+    std::vector<FiniteTimeAction*> actions_;
+    std::vector<double> ends_;
 };
 
 /// Runs its actions side by side; lasts as long as the longest. Retains its actions.

@@ -1,0 +1,86 @@
+// Process start to first frame: the desktop host, headless, on the game's launch, beside a bare EGL program
+// (bare-egl-floor, which links EGL and GL ES alone) that makes an offscreen GL ES 2.0 context, clears it and reads
+// a pixel.
+//
+// Both are new processes timed the same way, from the spawn to the line they write once their first frame is done.
+// Counter "x_bare": the host's time over the floor's, runs interleaved.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds from the spawn until the child writes "first frame drawn" to its standard error; -1 when it never does.
+double timeToFirstFrame(std::vector<std::string> args) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 0, 0);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    auto started = Clock::now();
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    double seconds = -1;
+    if (spawned == 0) {
+        std::string text;
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(got));
+            if (seconds < 0 && text.find("first frame drawn") != std::string::npos)
+                seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(pipeFds[0]);
+    return seconds;
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    char data[] = "/tmp/lm-start-bench-XXXXXX";
+    if (!mkdtemp(data)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::vector<std::string> host = {LM_HOST_PATH, "--headless", "--launch-flag", "--frames", "1",
+                                           "--data",     data};
+    const std::vector<std::string> floor = {LM_FLOOR_PATH};
+    double hostTime = 0, floorTime = 0;
+    for (auto _ : state) {
+        double h = timeToFirstFrame(host);
+        double f = timeToFirstFrame(floor);
+        if (h < 0 || f < 0) {
+            state.SkipWithError("no first frame (no EGL device?)");
+            break;
+        }
+        hostTime += h;
+        floorTime += f;
+        state.SetIterationTime(h);
+    }
+    std::string removal = std::string("rm -rf ") + data;
+    if (std::system(removal.c_str()) != 0) state.counters["cleanup_failed"] = 1;
+    state.counters["x_bare"] = floorTime > 0 ? hostTime / floorTime : 0;
+    state.counters["floor_ms"] = floorTime / static_cast<double>(state.iterations()) * 1e3;
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
