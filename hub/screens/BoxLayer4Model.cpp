@@ -24,7 +24,7 @@ void BoxLayer4Model::build(lorimat::LMView* view) {
         engine::Size box;
     } lines[] = {{BoxLayer1Controller::copyrightLine(), 22, "box.layer4.copyright", kCopyrightTag, {}},
                  {"v" + lorimat::LMSystemUtil::getVersionName(), 22, "box.layer4.version", kVersionTag, {}},
-                 {LMValue::getString("box.layer4.intro"), 24, "box.layer4.intro", kIntroTag,
+                 {LMValue::getString("box.layer4.introtext"), 24, "box.layer4.intro", kIntroTag,
                   LMValue::getSize("box.layer4.introsize")}};
     for (const Line& line : lines) {
         auto* label = lorimat::LMLabel::create(line.text, line.size, line.box);

@@ -386,6 +386,16 @@ TEST_F(BoxWidgetTest, TheAboutScreenShowsTheLinesAndItsButtonsPopAndOpenFeedback
     EXPECT_EQ(text(BoxLayer4Model::kCopyrightTag), BoxLayer1Controller::copyrightLine());
     EXPECT_EQ(text(BoxLayer4Model::kVersionTag), "v1.0");
     EXPECT_NE(text(BoxLayer4Model::kIntroTag).find("opposites"), std::string::npos);
+    // Every line stands inside the design area, the introduction in its box above the copyright.
+    for (int tag : {BoxLayer4Model::kCopyrightTag, BoxLayer4Model::kVersionTag, BoxLayer4Model::kIntroTag}) {
+        const engine::Rect box = tagged(tag)->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0) << tag;
+        EXPECT_GE(box.getMinY(), 0) << tag;
+        EXPECT_LE(box.getMaxX(), 1024) << tag;
+        EXPECT_LE(box.getMaxY(), 768) << tag;
+    }
+    EXPECT_GT(tagged(BoxLayer4Model::kIntroTag)->getBoundingBox().getMinY(),
+              tagged(BoxLayer4Model::kCopyrightTag)->getBoundingBox().getMaxY());
     clearCalls();
     tapAt(tagged(BoxLayer4Model::kFeedbackTag));
     EXPECT_EQ(javaCalls(), std::vector<std::string>{"MarketJni.openFeedback"});
