@@ -137,6 +137,21 @@ TEST_F(BoxWidgetTest, LinksOpenOnlyWhenPresentAndOfAWebOrMarketScheme) {
     }
 }
 
+TEST_F(BoxWidgetTest, ATapOnTheWordOnTheCarOpensItsLink) {
+    LMSharePre::setString("ad_word_en", "Visit the zoo");
+    LMSharePre::setString("ad_word_url_en", "https://ad.example/zoo");
+    startHub();
+    engine::Node* word = tagged(BoxTag::CAR)->getChildByTag(BoxTag::AD_WORD);
+    ASSERT_NE(dynamic_cast<BoxLayer3_AdWord*>(word), nullptr);
+    clearCalls();
+    clearSounds();
+    driver->tapAt(centreOf(word));
+    driver->advance();
+    EXPECT_EQ(javaCalls(), std::vector<std::string>{"MarketJni.openAdUrl \"https://ad.example/zoo\""});
+    EXPECT_TRUE(played("box_music/raw/box_click.ogg"));
+    EXPECT_EQ(word->getColor(), kBlack);
+}
+
 TEST_F(BoxWidgetTest, TheShopSignReadsAnEmptyLinkAgainAtTouchEnd) {
     startHub();
     auto* sign = new BoxLayer3_PlumCart("");
