@@ -2,9 +2,7 @@
 #       -DSEGMENTS=<seed,first,end>;... -DSCRIPT=<file> [-DAVOID=<X,Y,W,H>;...] [-DEXPECT=<text>;...]
 #       [-DEXPECT_TWICE=<text>;...] [-DDEFAULTS=<key=value>;...] -P segmented-random-play.cmake
 # Seeded random segments (frames first to end) laid between the lines of a script that steers the scene through
-# its stages; played over one controller without drawing. Fails unless the host ends well (a sanitizer report ends
-# it badly), its log holds every EXPECT text once and every EXPECT_TWICE text twice or more, and the user defaults
-# left at the end hold every DEFAULTS line.
+# its stages; played over one controller without drawing, with the checks of play-and-check.cmake.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
 set(avoid)
@@ -27,37 +25,4 @@ endforeach()
 # The host orders the events by frame.
 file(READ ${SCRIPT} scripted)
 file(APPEND ${OUT}/play.script "${scripted}")
-execute_process(COMMAND ${HOST} --no-render --start ${START} --data ${OUT}/data --script ${OUT}/play.script
-                WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(WRITE ${OUT}/host.log "${out}${err}")
-if(NOT status EQUAL 0)
-    string(LENGTH "${err}" length)
-    math(EXPR from "${length} - 4000")
-    if(from LESS 0)
-        set(from 0)
-    endif()
-    string(SUBSTRING "${err}" ${from} -1 tail)
-    message(FATAL_ERROR "the host ended with ${status}; log in ${OUT}/host.log\n${tail}")
-endif()
-foreach(text ${EXPECT})
-    string(FIND "${out}${err}" "${text}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "the host's log lacks \"${text}\"; log in ${OUT}/host.log")
-    endif()
-endforeach()
-foreach(text ${EXPECT_TWICE})
-    string(FIND "${out}${err}" "${text}" first)
-    string(FIND "${out}${err}" "${text}" last REVERSE)
-    if(first EQUAL -1 OR first EQUAL last)
-        message(FATAL_ERROR "the host's log lacks a second \"${text}\"; log in ${OUT}/host.log")
-    endif()
-endforeach()
-if(DEFAULTS)
-    file(STRINGS ${OUT}/data/UserDefault.txt stored)
-    foreach(entry ${DEFAULTS})
-        list(FIND stored "${entry}" at)
-        if(at EQUAL -1)
-            message(FATAL_ERROR "the user defaults lack ${entry}; log in ${OUT}/host.log")
-        endif()
-    endforeach()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/play-and-check.cmake)
