@@ -42,8 +42,13 @@ HostRun runHost(const std::string& args) {
     return run;
 }
 
+// A name in the temporary folder of this process's own: several builds' tests may run at once.
+std::string ownTemp(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
 std::string writeFile(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+    std::string path = ownTemp(name);
     std::ofstream(path) << text;
     return path;
 }
@@ -61,8 +66,8 @@ const std::regex kStatsLine(R"(frames \d+ update_ms_p50 \d+\.\d{3} update_ms_p99
 
 TEST(Runner, ScriptTapsALessonCardAndTakesTwoDifferentShots) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
-    std::string before = ::testing::TempDir() + "runner_before.png";
-    std::string after = ::testing::TempDir() + "runner_after.png";
+    std::string before = ownTemp("runner_before.png");
+    std::string after = ownTemp("runner_after.png");
     std::remove(before.c_str());
     std::remove(after.c_str());
     // The menu is up after the launch's loading screen (1.1 s); card 1 sits at (450, 340) design points:
@@ -74,8 +79,8 @@ TEST(Runner, ScriptTapsALessonCardAndTakesTwoDifferentShots) {
                                                             "90 tap 450 428\n"
                                                             "150 shot " +
                                                             after + "\n");
-    HostRun run = runHost("--headless --launch-flag --data " + ::testing::TempDir() + "runner_data --script " + script +
-                          " --stats");
+    HostRun run =
+        runHost("--headless --launch-flag --data " + ownTemp("runner_data") + " --script " + script + " --stats");
     ASSERT_EQ(run.status, 0) << run.err;
     std::string a = readBytes(before), b = readBytes(after);
     ASSERT_GT(a.size(), 8u);
