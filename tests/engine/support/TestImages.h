@@ -108,6 +108,8 @@ struct TiffPicture {
     bool alpha = false;
     /// 16 x 16 tiles instead of strips.
     bool tiled = false;
+    /// Written as the orientation tag; the samples are stored in file order.
+    uint16_t orientation = ORIENTATION_TOPLEFT;
     std::vector<uint16_t> samples;
     /// Palette images: 16-bit colour map, 1 << depth entries each.
     std::vector<uint16_t> red, green, blue;
@@ -161,6 +163,7 @@ inline std::string encodeTiff(const TiffPicture& picture) {
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, picture.photometric);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, picture.compression);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, picture.orientation);
     if (picture.alpha) {
         uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra);

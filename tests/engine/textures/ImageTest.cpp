@@ -466,6 +466,48 @@ TEST(Image, DecodesTiffLayouts) {
     }
 }
 
+// Rows stored bottom row first, or right to left, still come out top row first, left to right.
+TEST(Image, TiffOrientationComesOutTopRowFirst) {
+    const int kWidth = 19, kHeight = 21;
+    const struct {
+        const char* label;
+        uint16_t orientation;
+        bool tiled, flipRows, flipColumns;
+    } cases[] = {
+        {"top left, strips", ORIENTATION_TOPLEFT, false, false, false},
+        {"bottom left, strips", ORIENTATION_BOTLEFT, false, true, false},
+        {"bottom left, tiles", ORIENTATION_BOTLEFT, true, true, false},
+        {"top right, strips", ORIENTATION_TOPRIGHT, false, false, true},
+        {"bottom right, tiles", ORIENTATION_BOTRIGHT, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TiffPicture picture;
+        picture.width = kWidth;
+        picture.height = kHeight;
+        picture.tiled = c.tiled;
+        picture.orientation = c.orientation;
+        // Red counts columns and green rows, in file order.
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                picture.samples.insert(picture.samples.end(), {uint16_t(x * 10), uint16_t(y * 10), 7});
+        const std::string file = engine_test::encodeTiff(picture);
+        Image image;
+        ASSERT_TRUE(image.initWithImageData(bytes(file), file.size(), c.label));
+        ASSERT_EQ(image.getWidth(), kWidth);
+        ASSERT_EQ(image.getHeight(), kHeight);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const unsigned char* p = image.getData() + (y * kWidth + x) * 4;
+                int fileX = c.flipColumns ? kWidth - 1 - x : x, fileY = c.flipRows ? kHeight - 1 - y : y;
+                if ((p[0] != fileX * 10 || p[1] != fileY * 10 || p[2] != 7 || p[3] != 255) && wrong++ < 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(p[0]) << "," << int(p[1]);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // Largest difference of a colour channel between the picture and the gradient it was made from.
 int largestDifference(const Image& image, const std::vector<unsigned char>& original) {
     int largest = 0;
