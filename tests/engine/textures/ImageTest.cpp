@@ -567,6 +567,54 @@ TEST(Image, JpegsComeBackClose) {
     EXPECT_LE(largest, 4);
 }
 
+// Four-channel JPEGs, stored inverted as Adobe writes them: CMYK as it stands and YCCK, into opaque RGB.
+TEST(Image, CmykJpegsBecomeOpaqueRgb) {
+    const int kWidth = 32, kHeight = 16;
+    // Two flat halves (left, right) so the blocks come back nearly exact; values are the stored (inverted) inks.
+    const unsigned char halves[2][4] = {{255, 128, 0, 255}, {200, 100, 250, 128}};
+    for (J_COLOR_SPACE space : {JCS_CMYK, JCS_YCCK}) {
+        SCOPED_TRACE(space == JCS_CMYK ? "CMYK" : "YCCK");
+        std::vector<unsigned char> inks;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                inks.insert(inks.end(), halves[x * 2 / kWidth], halves[x * 2 / kWidth] + 4);
+        jpeg_compress_struct cinfo{};
+        jpeg_error_mgr errors{};
+        cinfo.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&cinfo);
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&cinfo, &out, &size);
+        cinfo.image_width = kWidth;
+        cinfo.image_height = kHeight;
+        cinfo.input_components = 4;
+        cinfo.in_color_space = JCS_CMYK;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_colorspace(&cinfo, space);
+        jpeg_set_quality(&cinfo, 100, TRUE);
+        jpeg_start_compress(&cinfo, TRUE);
+        while (cinfo.next_scanline < cinfo.image_height) {
+            JSAMPROW row = &inks[cinfo.next_scanline * kWidth * 4];
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        jpeg_destroy_compress(&cinfo);
+        Image image;
+        bool decoded = image.initWithImageData(out, size, "cmyk.jpg");
+        std::free(out);
+        ASSERT_TRUE(decoded);
+        ASSERT_EQ(image.getWidth(), kWidth);
+        EXPECT_FALSE(image.hasAlpha());
+        for (int half = 0; half < 2; ++half) {
+            const unsigned char* p = image.getData() + (kHeight / 2 * kWidth + half * kWidth / 2 + 4) * 4;
+            const unsigned char* ink = halves[half];
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(p[c], (ink[c] * ink[3] + 127) / 255, 3) << "half " << half << " channel " << c;
+            EXPECT_EQ(p[3], 255);
+        }
+    }
+}
+
 TEST(Image, TiffWarningsGoToTheLog) {
     // Tag 65000 is no tag libtiff knows: a warning, not a reason to refuse the picture.
     const std::string tiff = handMadeTiff(2, 2, 0, {{65000, 1}});
