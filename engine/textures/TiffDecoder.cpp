@@ -6,6 +6,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -86,6 +87,28 @@ int onWarning(TIFF*, void* user, const char* module, const char* format, va_list
     return 1;
 }
 
+uint8_t eightBits(uint16_t v) {
+    return static_cast<uint8_t>((v * 255u + 32767u) / 65535u);
+}
+
+// libtiff's own routine for 16-bit grey drops the alpha; this one keeps it (straight, as the 8-bit routine does).
+// The reader hands w x h pixels of samplesperpixel 16-bit samples at pp and skips fromskew pixels after each row.
+void putGreyAlpha16(TIFFRGBAImage* img, uint32_t* cp, uint32_t, uint32_t, uint32_t w, uint32_t h, int32_t fromskew,
+                    int32_t toskew, unsigned char* pp) {
+    const size_t pixelBytes = static_cast<size_t>(img->samplesperpixel) * 2;
+    const bool inverted = img->photometric == PHOTOMETRIC_MINISWHITE;
+    for (; h > 0; --h) {
+        for (uint32_t i = 0; i < w; ++i, pp += pixelBytes) {
+            uint16_t sample[2];
+            std::memcpy(sample, pp, sizeof sample);
+            uint32_t grey = eightBits(inverted ? static_cast<uint16_t>(65535u - sample[0]) : sample[0]);
+            *cp++ = grey | grey << 8 | grey << 16 | static_cast<uint32_t>(eightBits(sample[1])) << 24;
+        }
+        cp += toskew;
+        pp += static_cast<ptrdiff_t>(fromskew) * static_cast<ptrdiff_t>(pixelBytes);
+    }
+}
+
 struct OptionsFree {
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
@@ -137,6 +160,9 @@ bool TiffDecoder::decode(const unsigned char* data, size_t size, const std::stri
     }
     std::unique_ptr<TIFFRGBAImage, RgbaEnd> ending(&rgba);
     rgba.req_orientation = ORIENTATION_TOPLEFT;
+    bool grey = rgba.photometric == PHOTOMETRIC_MINISBLACK || rgba.photometric == PHOTOMETRIC_MINISWHITE;
+    if (grey && rgba.alpha && rgba.isContig && rgba.bitspersample == 16 && rgba.samplesperpixel >= 2)
+        rgba.put.contig = &putGreyAlpha16;
     // libtiff's reader writes one 32-bit ABGR word a pixel; the words become bytes in place.
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
     if (!TIFFRGBAImageGet(&rgba, reinterpret_cast<uint32_t*>(pixels.data()), width, height) || source.failed) {
@@ -145,7 +171,6 @@ bool TiffDecoder::decode(const unsigned char* data, size_t size, const std::stri
     }
     // The RGBA reader multiplies unassociated alpha into colour pictures; associated alpha already is. Grey with
     // unassociated alpha comes out straight.
-    bool grey = rgba.photometric == PHOTOMETRIC_MINISBLACK || rgba.photometric == PHOTOMETRIC_MINISWHITE;
     bool premultiplied = !(grey && rgba.alpha == EXTRASAMPLE_UNASSALPHA);
     for (size_t i = 0; i < pixels.size(); i += 4) {
         uint32_t word;

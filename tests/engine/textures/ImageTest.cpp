@@ -405,6 +405,8 @@ TEST(Image, DecodesTiffLayouts) {
         {"RGB, 16 bits, deflate", 3, 16, PHOTOMETRIC_RGB, COMPRESSION_ADOBE_DEFLATE, false, false},
         {"grey, 8 bits, tiles", 1, 8, PHOTOMETRIC_MINISBLACK, COMPRESSION_NONE, false, true},
         {"grey and alpha, 8 bits", 2, 8, PHOTOMETRIC_MINISBLACK, COMPRESSION_PACKBITS, true, false},
+        {"grey and alpha, 16 bits", 2, 16, PHOTOMETRIC_MINISBLACK, COMPRESSION_LZW, true, false},
+        {"grey and alpha, 16 bits, tiles", 2, 16, PHOTOMETRIC_MINISBLACK, COMPRESSION_NONE, true, true},
         {"RGBA, 16 bits, tiles", 4, 16, PHOTOMETRIC_RGB, COMPRESSION_NONE, true, true},
         {"palette, 8 bits", 1, 8, PHOTOMETRIC_PALETTE, COMPRESSION_LZW, false, false},
     };
