@@ -510,6 +510,36 @@ TEST(Image, TiffOrientationComesOutTopRowFirst) {
     }
 }
 
+// A JPEG written straight through libjpeg from samples of the input colour space, stored as the given space.
+std::vector<unsigned char> encodeJpeg(const std::vector<unsigned char>& samples, int width, int height, int components,
+                                      J_COLOR_SPACE input, J_COLOR_SPACE stored, int quality, bool progressive) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = width;
+    cinfo.image_height = height;
+    cinfo.input_components = components;
+    cinfo.in_color_space = input;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, stored);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(&samples[cinfo.next_scanline * width * components]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<unsigned char> file(out, out + size);
+    std::free(out);
+    return file;
+}
+
 // Largest difference of a colour channel between the picture and the gradient it was made from.
 int largestDifference(const Image& image, const std::vector<unsigned char>& original) {
     int largest = 0;
@@ -533,31 +563,10 @@ TEST(Image, JpegsComeBackClose) {
     std::vector<unsigned char> grey(kWidth * kHeight);
     for (size_t i = 0; i < grey.size(); ++i)
         grey[i] = static_cast<unsigned char>(30 + (i % kWidth) * 4);
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = kWidth;
-    cinfo.image_height = kHeight;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = &grey[cinfo.next_scanline * kWidth];
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+    const std::vector<unsigned char> progressiveFile =
+        encodeJpeg(grey, kWidth, kHeight, 1, JCS_GRAYSCALE, JCS_GRAYSCALE, 95, true);
     Image progressive;
-    bool decoded = progressive.initWithImageData(out, size, "progressive");
-    std::free(out);
-    ASSERT_TRUE(decoded);
+    ASSERT_TRUE(progressive.initWithImageData(progressiveFile.data(), progressiveFile.size(), "progressive"));
     int largest = 0;
     for (size_t i = 0; i < grey.size(); ++i) {
         const unsigned char* p = progressive.getData() + i * 4;
@@ -580,31 +589,9 @@ TEST(Image, CmykJpegsBecomeOpaqueRgb) {
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
                 inks.insert(inks.end(), halves[x * 2 / kWidth], halves[x * 2 / kWidth] + 4);
-        jpeg_compress_struct cinfo{};
-        jpeg_error_mgr errors{};
-        cinfo.err = jpeg_std_error(&errors);
-        jpeg_create_compress(&cinfo);
-        unsigned char* out = nullptr;
-        unsigned long size = 0;
-        jpeg_mem_dest(&cinfo, &out, &size);
-        cinfo.image_width = kWidth;
-        cinfo.image_height = kHeight;
-        cinfo.input_components = 4;
-        cinfo.in_color_space = JCS_CMYK;
-        jpeg_set_defaults(&cinfo);
-        jpeg_set_colorspace(&cinfo, space);
-        jpeg_set_quality(&cinfo, 100, TRUE);
-        jpeg_start_compress(&cinfo, TRUE);
-        while (cinfo.next_scanline < cinfo.image_height) {
-            JSAMPROW row = &inks[cinfo.next_scanline * kWidth * 4];
-            jpeg_write_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_compress(&cinfo);
-        jpeg_destroy_compress(&cinfo);
+        const std::vector<unsigned char> file = encodeJpeg(inks, kWidth, kHeight, 4, JCS_CMYK, space, 100, false);
         Image image;
-        bool decoded = image.initWithImageData(out, size, "cmyk.jpg");
-        std::free(out);
-        ASSERT_TRUE(decoded);
+        ASSERT_TRUE(image.initWithImageData(file.data(), file.size(), "cmyk.jpg"));
         ASSERT_EQ(image.getWidth(), kWidth);
         EXPECT_FALSE(image.hasAlpha());
         for (int half = 0; half < 2; ++half) {
