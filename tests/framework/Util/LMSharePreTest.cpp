@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using lmtest::TempTree;
@@ -90,6 +91,26 @@ TEST_F(LMSharePreTest, EverySetSurvivesReopening) {
     EXPECT_EQ(LMSharePre::getString("ad_text_en"), "line=one\nline two");
     EXPECT_FLOAT_EQ(LMSharePre::getFloat("pointx_3"), 512.25f);
     EXPECT_DOUBLE_EQ(LMSharePre::getDouble("checkTime"), 1357000000.5);
+}
+
+// A full disk: the sets answer false until the store has written again, and nothing set meanwhile is lost.
+TEST_F(LMSharePreTest, SetsReportAFailedWriteAndLoseNothing) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    EXPECT_TRUE(LMSharePre::setString("kept", "1"));
+    ASSERT_TRUE(store->flush());
+    // The store's next temporary file meets a full disk; the failed write removes it again.
+    ASSERT_EQ(symlink("/dev/full", (storeFile() + ".tmp").c_str()), 0);
+    store->setStringForKey("a", "1");
+    ASSERT_FALSE(store->flush());
+
+    EXPECT_FALSE(LMSharePre::setInt("b", 2));
+    ASSERT_TRUE(store->flush());
+    EXPECT_TRUE(LMSharePre::setBool("c", true));
+    reopen();
+    EXPECT_EQ(LMSharePre::getString("kept"), "1");
+    EXPECT_EQ(LMSharePre::getString("a"), "1");
+    EXPECT_EQ(LMSharePre::getInt("b"), 2);
+    EXPECT_TRUE(LMSharePre::getBool("c"));
 }
 
 // Run under ThreadSanitizer by the CI's thread stage: eight threads set and get at once.
