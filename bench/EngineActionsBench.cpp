@@ -229,4 +229,77 @@ BENCHMARK(BM_ReplaceSceneOfMovingNodes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A node with a per-frame update and a timed callback.
+class ScheduledNode : public Node {
+public:
+    static ScheduledNode* create() { return static_cast<ScheduledNode*>((new ScheduledNode)->autorelease()); }
+    void update(float dt) override { elapsed += dt; }
+    void tick(float) { ++ticks; }
+    float elapsed = 0;
+    int ticks = 0;
+};
+
+Scene* scheduledScene(int count) {
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    for (int i = 0; i < count; ++i) {
+        ScheduledNode* node = ScheduledNode::create();
+        node->setPosition(startOf(i));
+        // Mixed priorities, so the per-frame list is sorted and not in order of scheduling.
+        node->scheduleUpdateWithPriority(i % 5 - 2);
+        node->schedule(selector(node, &ScheduledNode::tick), 0.25f);
+        layer->addChild(node, i % 7);
+    }
+    return scene;
+}
+
+// The floor of teardown: as many heap objects, each owning a list of two more, freed.
+void BM_ReplaceSceneOfScheduledNodes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    HeadlessDriver driver(Size(1024, 768), kStep);
+    Director::getInstance()->runWithScene(Scene::create());
+    driver.advance(1);
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    const size_t before = scheduler->scheduledCount();
+
+    double engineTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        Director::getInstance()->replaceScene(scheduledScene(count));
+        driver.advance(2);
+        if (scheduler->scheduledCount() != before + 2 * static_cast<size_t>(count))
+            state.SkipWithError("schedules missing before the replace");
+        std::vector<std::unique_ptr<BareTeardownNode>> bare;
+        for (int i = 0; i < count; ++i) {
+            auto node = std::make_unique<BareTeardownNode>();
+            for (int a = 0; a < 2; ++a)
+                node->actions.push_back(std::make_unique<BareAction>());
+            bare.push_back(std::move(node));
+        }
+
+        auto t0 = Clock::now();
+        Director::getInstance()->replaceScene(Scene::create());
+        driver.advance(1);
+        auto t1 = Clock::now();
+        bare.clear();
+        auto t2 = Clock::now();
+        benchmark::ClobberMemory();
+        engineTime += seconds(t1 - t0);
+        bareTime += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
+    }
+    if (scheduler->scheduledCount() != before) state.SkipWithError("schedules left after the replace");
+
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["x_bare"] = bareTime > 0 ? engineTime / bareTime : 0;
+    state.counters["ms"] = engineTime / iterations * 1e3;
+    reportScaling(state, "scheduled teardown", engineTime / iterations);
+}
+BENCHMARK(BM_ReplaceSceneOfScheduledNodes)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,19 +27,25 @@ struct Scheduler::Entry {
     Ref* target = nullptr;
     bool paused = false;
     bool dead = false;
-    unsigned long order = 0;
+    // Dead timers wait in `timers` for the end of the update (the entry is in dirtyEntries_).
+    bool dirty = false;
+    // Died during the update (the entry is in dyingEntries_).
+    bool dying = false;
+    // In updates_; stale there while hasUpdate is false.
+    bool listed = false;
     std::vector<std::unique_ptr<Timer>> timers;
+    size_t liveTimers = 0;
     ScheduleSelector update;
     int updatePriority = 0;
     bool hasUpdate = false;
     unsigned long updateFirstPass = 0;
     unsigned long updateOrder = 0;
 
-    bool empty() const {
-        if (hasUpdate) return false;
-        for (const auto& timer : timers)
-            if (!timer->dead) return false;
-        return true;
+    bool empty() const { return !hasUpdate && liveTimers == 0; }
+    size_t findTimer(const ScheduleSelector& callback) const {
+        for (size_t i = 0; i < timers.size(); ++i)
+            if (!timers[i]->dead && timers[i]->callback == callback) return i;
+        return SIZE_MAX;
     }
 };
 
@@ -54,13 +61,14 @@ Scheduler::Entry* Scheduler::findEntry(Ref* target) const {
 }
 
 Scheduler::Entry* Scheduler::entryFor(Ref* target, bool paused) {
-    if (Entry* entry = findEntry(target)) return entry;
     auto it = index_.find(target);
     if (it != index_.end()) {
-        // A dead entry waiting for the end of the frame: bring it back; it still holds its reference.
         Entry* entry = it->second;
-        entry->dead = false;
-        entry->paused = paused;
+        if (entry->dead) {
+            // Died during this update and not yet retired: bring it back; it still holds its reference.
+            entry->dead = false;
+            entry->paused = paused;
+        }
         return entry;
     }
     auto entry = std::make_unique<Entry>();
@@ -77,11 +85,10 @@ void Scheduler::schedule(const ScheduleSelector& callback, Ref* target, float in
                          bool paused) {
     if (!callback) return;
     Entry* entry = entryFor(target, paused);
-    for (auto& timer : entry->timers) {
-        if (!timer->dead && timer->callback == callback) {
-            timer->interval = interval;
-            return;
-        }
+    size_t found = entry->findTimer(callback);
+    if (found != SIZE_MAX) {
+        entry->timers[found]->interval = interval;
+        return;
     }
     auto timer = std::make_unique<Timer>();
     timer->callback = callback;
@@ -91,27 +98,43 @@ void Scheduler::schedule(const ScheduleSelector& callback, Ref* target, float in
     timer->repeat = repeat;
     timer->firstPass = updating_ ? pass_ + 1 : pass_;
     entry->timers.push_back(std::move(timer));
+    ++entry->liveTimers;
+}
+
+void Scheduler::killTimer(Entry* entry, size_t index) {
+    --entry->liveTimers;
+    if (updating_) {
+        // The update may be inside this timer's call: keep it and the indexes in place until the end.
+        entry->timers[index]->dead = true;
+        if (!entry->dirty) {
+            entry->dirty = true;
+            dirtyEntries_.push_back(entry);
+        }
+        return;
+    }
+    entry->timers.erase(entry->timers.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Scheduler::dropUpdate(Entry* entry) {
+    if (!entry->hasUpdate) return;
+    entry->hasUpdate = false;
+    entry->update = ScheduleSelector();
+    if (entry->listed) ++staleUpdates_;
+    compactUpdates(false);
 }
 
 void Scheduler::unschedule(const ScheduleSelector& callback, Ref* target) {
     Entry* entry = findEntry(target);
     if (!entry) return;
-    for (auto& timer : entry->timers) {
-        if (!timer->dead && timer->callback == callback) {
-            timer->dead = true;
-            dirty_ = true;
-            break;
-        }
-    }
+    size_t found = entry->findTimer(callback);
+    if (found == SIZE_MAX) return;
+    killTimer(entry, found);
     removeEntryIfEmpty(entry);
 }
 
 bool Scheduler::isScheduled(const ScheduleSelector& callback, Ref* target) const {
     Entry* entry = findEntry(target);
-    if (!entry) return false;
-    for (const auto& timer : entry->timers)
-        if (!timer->dead && timer->callback == callback) return true;
-    return false;
+    return entry && entry->findTimer(callback) != SIZE_MAX;
 }
 
 void Scheduler::scheduleUpdate(const ScheduleSelector& callback, Ref* target, int priority, bool paused) {
@@ -123,7 +146,12 @@ void Scheduler::scheduleUpdate(const ScheduleSelector& callback, Ref* target, in
     entry->updatePriority = priority;
     entry->updateOrder = ++nextOrder;
     entry->updateFirstPass = updating_ ? pass_ + 1 : pass_;
-    if (!entry->hasUpdate) updates_.push_back(entry);
+    if (!entry->listed) {
+        updates_.push_back(entry);
+        entry->listed = true;
+    } else if (!entry->hasUpdate) {
+        --staleUpdates_;
+    }
     entry->hasUpdate = true;
     updatesDirty_ = true;
 }
@@ -131,28 +159,29 @@ void Scheduler::scheduleUpdate(const ScheduleSelector& callback, Ref* target, in
 void Scheduler::unscheduleUpdate(Ref* target) {
     Entry* entry = findEntry(target);
     if (!entry || !entry->hasUpdate) return;
-    entry->hasUpdate = false;
-    entry->update = ScheduleSelector();
-    updates_.erase(std::remove(updates_.begin(), updates_.end(), entry), updates_.end());
+    dropUpdate(entry);
     removeEntryIfEmpty(entry);
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
     Entry* entry = findEntry(target);
     if (!entry) return;
-    for (auto& timer : entry->timers)
-        timer->dead = true;
-    dirty_ = true;
-    if (entry->hasUpdate) {
-        entry->hasUpdate = false;
-        entry->update = ScheduleSelector();
-        updates_.erase(std::remove(updates_.begin(), updates_.end(), entry), updates_.end());
+    // Destroyed at the end, once the tables are consistent: a callback may own anything.
+    std::vector<std::unique_ptr<Timer>> removed;
+    if (updating_) {
+        for (size_t i = 0; i < entry->timers.size(); ++i)
+            if (!entry->timers[i]->dead) killTimer(entry, i);
+    } else {
+        removed.swap(entry->timers);
+        entry->liveTimers = 0;
     }
+    dropUpdate(entry);
     removeEntryIfEmpty(entry);
 }
 
 void Scheduler::unscheduleAll() {
     std::vector<Ref*> targets;
+    targets.reserve(entries_.size() - deadEntries_);
     for (auto& entry : entries_)
         if (!entry->dead) targets.push_back(entry->target);
     for (Ref* target : targets)
@@ -160,29 +189,72 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::removeEntryIfEmpty(Entry* entry) {
-    if (!entry->empty()) return;
+    if (entry->dead || !entry->empty()) return;
     entry->dead = true;
-    dirty_ = true;
-    if (!updating_) compact();
+    if (updating_) {
+        if (!entry->dying) {
+            entry->dying = true;
+            dyingEntries_.push_back(entry);
+        }
+        return;
+    }
+    Ref* target = retire(entry);
+    compactEntries();
+    // Releasing may destroy a target whose destructor calls back here; the tables are consistent by now.
+    if (target) target->release();
 }
 
-void Scheduler::compact() {
-    if (!dirty_) return;
-    dirty_ = false;
-    std::vector<Ref*> released;
-    for (auto& entry : entries_) {
+Ref* Scheduler::retire(Entry* entry) {
+    index_.erase(entry->target);
+    entry->timers.clear();
+    ++deadEntries_;
+    Ref* target = entry->target;
+    entry->target = nullptr;
+    return target;
+}
+
+void Scheduler::finishUpdate() {
+    for (Entry* entry : dirtyEntries_) {
+        entry->dirty = false;
         auto& timers = entry->timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->dead; }), timers.end());
-        if (entry->dead) {
-            index_.erase(entry->target);
-            if (entry->target) released.push_back(entry->target);
-        }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
-                   entries_.end());
+    dirtyEntries_.clear();
+    std::vector<Ref*> released;
+    for (Entry* entry : dyingEntries_) {
+        entry->dying = false;
+        if (!entry->dead) continue; // scheduled again later in the update
+        if (Ref* target = retire(entry)) released.push_back(target);
+    }
+    dyingEntries_.clear();
+    compactUpdates(false);
+    compactEntries();
     // Releasing may destroy a target whose destructor calls back here; the tables are consistent by now.
     for (Ref* target : released)
         target->release();
+}
+
+void Scheduler::compactUpdates(bool force) {
+    // Only when at least half the list is stale, so a removal costs O(1) amortised and the order is kept.
+    if (updating_ || staleUpdates_ == 0) return;
+    if (!force && (staleUpdates_ < 16 || staleUpdates_ * 2 < updates_.size())) return;
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
+                                  [](Entry* entry) {
+                                      if (entry->hasUpdate) return false;
+                                      entry->listed = false;
+                                      return true;
+                                  }),
+                   updates_.end());
+    staleUpdates_ = 0;
+}
+
+void Scheduler::compactEntries() {
+    if (updating_ || deadEntries_ < 16 || deadEntries_ * 2 < entries_.size()) return;
+    // Dead entries are stale in updates_ when listed there: take them out before freeing them.
+    compactUpdates(true);
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
+                   entries_.end());
+    deadEntries_ = 0;
 }
 
 void Scheduler::pauseTarget(Ref* target) {
@@ -203,8 +275,7 @@ size_t Scheduler::scheduledCount() const {
     for (const auto& entry : entries_) {
         if (entry->dead) continue;
         if (entry->hasUpdate) ++count;
-        for (const auto& timer : entry->timers)
-            if (!timer->dead) ++count;
+        count += entry->liveTimers;
     }
     return count;
 }
@@ -241,10 +312,7 @@ void Scheduler::update(float dt) {
             timer->useDelay = false;
             ++timer->calls;
             bool last = timer->repeat != kRepeatForever && timer->calls > timer->repeat;
-            if (last) {
-                timer->dead = true;
-                dirty_ = true;
-            }
+            if (last) killTimer(entry, j);
             // Copy: the call may unschedule this timer or schedule new ones.
             ScheduleSelector callback = timer->callback;
             callback(elapsed);
@@ -253,7 +321,7 @@ void Scheduler::update(float dt) {
         }
     }
     updating_ = false;
-    compact();
+    finishUpdate();
 }
 
 } // namespace engine

@@ -20,7 +20,8 @@ class Ref;
 /// Times are compared with a tolerance of a microsecond, so n frames of 1/60 s make n/60 s.
 /// Callbacks scheduled during update() first run in the next frame. The scheduler retains every target that has
 /// a callback scheduled, and keeps it alive until the end of the frame's update when it is unscheduled there, so a
-/// target may remove itself inside its own callback.
+/// target may remove itself inside its own callback. Unscheduling costs O(callbacks of the target) amortised; the
+/// tables are compacted once at least half their slots are dead, and during update() only at its end.
 class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
@@ -66,16 +67,28 @@ private:
 
     Entry* findEntry(Ref* target) const;
     Entry* entryFor(Ref* target, bool paused);
+    void killTimer(Entry* entry, size_t index);
+    void dropUpdate(Entry* entry);
     void removeEntryIfEmpty(Entry* entry);
-    void compact();
+    /// Takes a dead entry out of the index; returns its target, for the caller to release.
+    Ref* retire(Entry* entry);
+    /// End of an update: erases the timers it killed and retires the entries that died in it.
+    void finishUpdate();
+    void compactUpdates(bool force);
+    void compactEntries();
 
+    // Entries in the order of their targets' first schedule; dead ones wait for a compaction.
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<Ref*, Entry*> index_;
+    // Entries with a per-frame update, and stale ones whose update was removed since the last compaction.
     std::vector<Entry*> updates_;
+    size_t deadEntries_ = 0, staleUpdates_ = 0;
     bool updatesDirty_ = false;
     bool updating_ = false;
-    bool dirty_ = false;
     unsigned long pass_ = 0;
+    // Filled during an update only.
+    std::vector<Entry*> dirtyEntries_;
+    std::vector<Entry*> dyingEntries_;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace engine;
@@ -205,6 +207,173 @@ TEST_F(SchedulerTest, DirectorPauseStopsTimersAndActions) {
     driver.advance(1);
     EXPECT_EQ(ticker->frames.size(), 1u);
     EXPECT_FLOAT_EQ(ticker->getPositionX(), 1);
+}
+
+// Records its per-frame updates and timed calls by id; counts its destruction.
+class Probe : public Node {
+public:
+    Probe(int id, std::vector<int>* updates, std::vector<int>* ticks, Lifetime* lifetime)
+        : id(id), updates_(updates), ticks_(ticks), lifetime_(lifetime) {}
+    ~Probe() override { ++lifetime_->deaths; }
+    void update(float) override { updates_->push_back(id); }
+    void tick(float) { ticks_->push_back(id); }
+    const int id;
+
+private:
+    std::vector<int>* updates_;
+    std::vector<int>* ticks_;
+    Lifetime* lifetime_;
+};
+
+// Many targets leave at once (enough for the tables to be compacted); the others keep their order, pausing and
+// resuming still work, and a target scheduled afterwards comes after them.
+TEST_F(SchedulerTest, ManyTargetsLeaveDuringOrOutsideAFrame) {
+    constexpr int kCount = 200;
+    auto priorityOf = [](int id) { return id % 3 - 1; };
+    auto expectedUpdates = [&](const std::vector<int>& ids) {
+        std::vector<int> sorted = ids;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return priorityOf(a) < priorityOf(b); });
+        return sorted;
+    };
+    for (bool duringFrame : {false, true}) {
+        SCOPED_TRACE(duringFrame ? "during a frame" : "outside a frame");
+        Scheduler* scheduler = Director::getInstance()->getScheduler();
+        const size_t baseline = scheduler->scheduledCount();
+        std::vector<int> updates, ticks;
+        Lifetime lifetime;
+        std::vector<Probe*> probes;
+        for (int id = 0; id < kCount; ++id) {
+            auto* probe = new Probe(id, &updates, &ticks, &lifetime);
+            probe->scheduleUpdateWithPriority(priorityOf(id));
+            probe->schedule(selector(probe, &Probe::tick));
+            scene->addChild(probe);
+            probe->release();
+            probes.push_back(probe);
+        }
+        std::vector<int> all, kept;
+        for (int id = 0; id < kCount; ++id) {
+            all.push_back(id);
+            if (id % 4 == 0) kept.push_back(id);
+        }
+        driver.advance();
+        EXPECT_EQ(updates, expectedUpdates(all));
+        EXPECT_EQ(ticks, all);
+
+        updates.clear();
+        ticks.clear();
+        auto removeMost = [&] {
+            for (Probe* probe : probes)
+                if (probe->id % 4 != 0) probe->removeFromParent(true);
+        };
+        Node* remover = Node::create();
+        scene->addChild(remover);
+        int aliveInFrame = -1;
+        if (duringFrame) {
+            // Runs before every probe's update, then watches after them all.
+            scheduler->scheduleUpdate(Callback<float>([&](float) { removeMost(); }, "remove", remover), remover, -5,
+                                      false);
+            scheduler->scheduleUpdate(
+                Callback<float>([&](float) { aliveInFrame = kCount - lifetime.deaths; }, "watch", scene), scene, 5,
+                false);
+            driver.advance();
+            EXPECT_EQ(aliveInFrame, kCount) << "removed targets live until the end of the frame's update";
+            remover->removeFromParent(true);
+            scheduler->unscheduleUpdate(scene);
+        } else {
+            removeMost();
+            EXPECT_EQ(lifetime.deaths, kCount - static_cast<int>(kept.size())) << "released at once";
+            driver.advance();
+        }
+        EXPECT_EQ(lifetime.deaths, kCount - static_cast<int>(kept.size()));
+        EXPECT_EQ(updates, expectedUpdates(kept)) << "removed targets are not called again";
+        EXPECT_EQ(ticks, kept);
+        EXPECT_EQ(scheduler->scheduledCount(), baseline + 2 * kept.size());
+
+        // Pausing a survivor skips it; it runs in its place again once resumed.
+        Probe* paused = probes[8];
+        paused->pauseSchedulerAndActions();
+        updates.clear();
+        ticks.clear();
+        driver.advance();
+        std::vector<int> withoutPaused;
+        for (int id : kept)
+            if (id != 8) withoutPaused.push_back(id);
+        EXPECT_EQ(ticks, withoutPaused);
+        paused->resumeSchedulerAndActions();
+
+        // A new target comes after the survivors of its priority and times after all of them.
+        auto* late = new Probe(kCount, &updates, &ticks, &lifetime);
+        late->scheduleUpdateWithPriority(priorityOf(kCount));
+        late->schedule(selector(late, &Probe::tick));
+        scene->addChild(late);
+        late->release();
+        std::vector<int> withLate = kept;
+        withLate.push_back(kCount);
+        updates.clear();
+        ticks.clear();
+        driver.advance();
+        EXPECT_EQ(updates, expectedUpdates(withLate));
+        EXPECT_EQ(ticks, withLate);
+
+        for (int id : kept)
+            probes[static_cast<size_t>(id)]->removeFromParent(true);
+        late->removeFromParent(true);
+        EXPECT_EQ(lifetime.deaths, kCount + 1);
+        EXPECT_EQ(scheduler->scheduledCount(), baseline);
+        updates.clear();
+        driver.advance();
+        EXPECT_TRUE(updates.empty());
+    }
+}
+
+// Updates removed and scheduled again on the same targets, inside and outside frames, keep one call a frame each
+// and follow their latest priority.
+TEST_F(SchedulerTest, UpdatesRemovedAndScheduledAgainKeepOneCallEach) {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    std::vector<int> calls;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        // A timed callback keeps each target scheduled while its update comes and goes.
+        node->schedule(Callback<float>([](float) {}, "keep", node), 1);
+        nodes.push_back(node);
+    }
+    auto scheduleAll = [&](int firstPriority) {
+        for (int i = 0; i < 40; ++i)
+            scheduler->scheduleUpdate(Callback<float>([&calls, i](float) { calls.push_back(i); }, "u", nodes[i]),
+                                      nodes[i], firstPriority - i, false);
+    };
+    scheduleAll(0);
+    for (Node* node : nodes)
+        scheduler->unscheduleUpdate(node);
+    scheduleAll(100); // descending priorities: the last node first
+    driver.advance();
+    std::vector<int> descending;
+    for (int i = 39; i >= 0; --i)
+        descending.push_back(i);
+    EXPECT_EQ(calls, descending);
+
+    // Inside a frame: every target drops its update and schedules it again.
+    scene->scheduleOnce(Callback<float>(
+                            [&](float) {
+                                for (Node* node : nodes)
+                                    scheduler->unscheduleUpdate(node);
+                                scheduleAll(0);
+                            },
+                            "again", scene),
+                        0);
+    calls.clear();
+    driver.advance();
+    EXPECT_EQ(calls, descending) << "the frame that rescheduled them ran the old ones once";
+    calls.clear();
+    driver.advance();
+    EXPECT_EQ(calls, descending);
+    for (Node* node : nodes)
+        node->unscheduleAllSelectors();
+    calls.clear();
+    driver.advance();
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace
