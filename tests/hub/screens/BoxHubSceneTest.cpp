@@ -102,7 +102,9 @@ TEST_F(BoxHubSceneTest, OnALargeScreenTheTilesTakeTheConfiguredScaleAndTheirGuid
             EXPECT_EQ(tile->getScale(), c.tileScale) << tag;
             const bool guided = tag == BoxTag::TILE1 || tag == BoxTag::TILE4;
             ASSERT_EQ(tile->getChildren().size(), guided ? 1u : 0u) << tag;
-            if (guided) EXPECT_EQ(tile->getChildren()[0]->getScale(), c.guideScale) << tag;
+            if (guided) {
+                EXPECT_EQ(tile->getChildren()[0]->getScale(), c.guideScale) << tag;
+            }
         }
     }
 }
