@@ -185,20 +185,21 @@ struct BareTeardownNode {
     std::vector<std::unique_ptr<BareAction>> actions;
 };
 
-void BM_ReplaceSceneOfMovingNodes(benchmark::State& state) {
+// Replaces a scene of `count` nodes made by `make` with an empty one, against freeing as many bare nodes that own
+// `bareChildren` heap objects each; `built` may check the scene before it goes. Reports under `what`.
+template <class MakeScene, class Built>
+void timeTeardown(benchmark::State& state, HeadlessDriver& driver, MakeScene make, int bareChildren, Built built,
+                  const char* what) {
     const int count = static_cast<int>(state.range(0));
-    HeadlessDriver driver(Size(1024, 768), kStep);
-    Director::getInstance()->runWithScene(Scene::create());
-    driver.advance(1);
-
     double engineTime = 0, bareTime = 0;
     for (auto _ : state) {
-        Director::getInstance()->replaceScene(movingScene(count));
+        Director::getInstance()->replaceScene(make(count));
         driver.advance(2);
+        built();
         std::vector<std::unique_ptr<BareTeardownNode>> bare;
         for (int i = 0; i < count; ++i) {
             auto node = std::make_unique<BareTeardownNode>();
-            for (int a = 0; a < 6; ++a)
+            for (int a = 0; a < bareChildren; ++a)
                 node->actions.push_back(std::make_unique<BareAction>());
             bare.push_back(std::move(node));
         }
@@ -214,13 +215,21 @@ void BM_ReplaceSceneOfMovingNodes(benchmark::State& state) {
         bareTime += seconds(t2 - t1);
         state.SetIterationTime(seconds(t1 - t0));
     }
-    if (Director::getInstance()->getActionManager()->numberOfRunningActions() != 0)
-        state.SkipWithError("actions left after the replace");
-
     auto iterations = static_cast<double>(state.iterations());
     state.counters["x_bare"] = bareTime > 0 ? engineTime / bareTime : 0;
     state.counters["ms"] = engineTime / iterations * 1e3;
-    reportScaling(state, "teardown", engineTime / iterations);
+    reportScaling(state, what, engineTime / iterations);
+}
+
+void BM_ReplaceSceneOfMovingNodes(benchmark::State& state) {
+    HeadlessDriver driver(Size(1024, 768), kStep);
+    Director::getInstance()->runWithScene(Scene::create());
+    driver.advance(1);
+    auto make = [](int count) { return movingScene(count); };
+    timeTeardown(
+        state, driver, make, 6, [] {}, "teardown");
+    if (Director::getInstance()->getActionManager()->numberOfRunningActions() != 0)
+        state.SkipWithError("actions left after the replace");
 }
 BENCHMARK(BM_ReplaceSceneOfMovingNodes)
     ->Arg(2000)
@@ -254,46 +263,20 @@ Scene* scheduledScene(int count) {
     return scene;
 }
 
-// The floor of teardown: as many heap objects, each owning a list of two more, freed.
+// The floor: as many heap objects, each owning two more (its update and its timer), freed.
 void BM_ReplaceSceneOfScheduledNodes(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+    const size_t count = static_cast<size_t>(state.range(0));
     HeadlessDriver driver(Size(1024, 768), kStep);
     Director::getInstance()->runWithScene(Scene::create());
     driver.advance(1);
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     const size_t before = scheduler->scheduledCount();
-
-    double engineTime = 0, bareTime = 0;
-    for (auto _ : state) {
-        Director::getInstance()->replaceScene(scheduledScene(count));
-        driver.advance(2);
-        if (scheduler->scheduledCount() != before + 2 * static_cast<size_t>(count))
+    auto built = [&] {
+        if (scheduler->scheduledCount() != before + 2 * count)
             state.SkipWithError("schedules missing before the replace");
-        std::vector<std::unique_ptr<BareTeardownNode>> bare;
-        for (int i = 0; i < count; ++i) {
-            auto node = std::make_unique<BareTeardownNode>();
-            for (int a = 0; a < 2; ++a)
-                node->actions.push_back(std::make_unique<BareAction>());
-            bare.push_back(std::move(node));
-        }
-
-        auto t0 = Clock::now();
-        Director::getInstance()->replaceScene(Scene::create());
-        driver.advance(1);
-        auto t1 = Clock::now();
-        bare.clear();
-        auto t2 = Clock::now();
-        benchmark::ClobberMemory();
-        engineTime += seconds(t1 - t0);
-        bareTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
+    };
+    timeTeardown(state, driver, scheduledScene, 2, built, "scheduled teardown");
     if (scheduler->scheduledCount() != before) state.SkipWithError("schedules left after the replace");
-
-    auto iterations = static_cast<double>(state.iterations());
-    state.counters["x_bare"] = bareTime > 0 ? engineTime / bareTime : 0;
-    state.counters["ms"] = engineTime / iterations * 1e3;
-    reportScaling(state, "scheduled teardown", engineTime / iterations);
 }
 BENCHMARK(BM_ReplaceSceneOfScheduledNodes)
     ->Arg(2000)
