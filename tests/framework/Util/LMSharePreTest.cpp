@@ -96,7 +96,8 @@ TEST_F(LMSharePreTest, EverySetSurvivesReopening) {
 // A full disk: the sets answer false until the store has written again, and nothing set meanwhile is lost.
 TEST_F(LMSharePreTest, SetsReportAFailedWriteAndLoseNothing) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    EXPECT_TRUE(LMSharePre::setString("kept", "1"));
+    // Straight to the store, so no write of the writer thread is pending when the disk fills.
+    store->setStringForKey("kept", "1");
     ASSERT_TRUE(store->flush());
     // The store's next temporary file meets a full disk; the failed write removes it again.
     ASSERT_EQ(symlink("/dev/full", (storeFile() + ".tmp").c_str()), 0);
