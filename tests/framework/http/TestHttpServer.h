@@ -1,17 +1,17 @@
 #pragma once
 
+#include "tests/support/ServerProcess.h"
+
 #include <string>
-#include <sys/types.h>
 
 /// The Python test server (http_server.py) on 127.0.0.1, started on a free port; stopped by the destructor.
 class TestHttpServer {
 public:
     TestHttpServer();
-    ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-    bool running() const { return port_ > 0; }
+    bool running() const { return process_.port() > 0; }
     /// "http://127.0.0.1:<port>" followed by path.
     std::string url(const std::string& path) const;
 
@@ -19,7 +19,5 @@ public:
     static TestHttpServer& shared();
 
 private:
-    pid_t pid_ = -1;
-    int stdinFd_ = -1;
-    int port_ = 0;
+    lmtest::ServerProcess process_;
 };

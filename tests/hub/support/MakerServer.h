@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/support/ServerProcess.h"
+
 #include <map>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace hubtest {
@@ -12,11 +13,10 @@ namespace hubtest {
 class MakerServer {
 public:
     MakerServer();
-    ~MakerServer();
     MakerServer(const MakerServer&) = delete;
     MakerServer& operator=(const MakerServer&) = delete;
 
-    bool running() const { return port_ > 0; }
+    bool running() const { return process_.port() > 0; }
     /// "http://127.0.0.1:<port>/": the hub's prefix address.
     std::string prefix() const;
 
@@ -40,9 +40,7 @@ public:
 private:
     std::string control(const std::string& command);
 
-    pid_t pid_ = -1;
-    int stdinFd_ = -1;
-    int port_ = 0;
+    lmtest::ServerProcess process_;
 };
 
 } // namespace hubtest
