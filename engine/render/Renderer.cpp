@@ -20,8 +20,6 @@ namespace {
 Renderer* gCurrent = nullptr;
 unsigned long gGenerations = 0;
 
-// Quads per draw call at most: 4 vertices each, 16-bit indices.
-constexpr size_t kMaxQuads = 8192;
 
 const char* kTextureColorVertex = R"(
 attribute vec2 a_position;
@@ -284,7 +282,7 @@ void Renderer::clear(const Color4F& color) {
     LM_GL(glClear(GL_COLOR_BUFFER_BIT));
 }
 
-void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+void Renderer::queueQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
     unsigned int handle = 0;
     if (texture) {
         handle = texture->needsUpload() ? textureHandle(texture) : texture->getHandle();
@@ -294,30 +292,23 @@ void Renderer::drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& 
     if (queuedQuads_ > 0 && (textured != batchTextured_ || blend != batchBlend_ || queuedQuads_ >= kMaxQuads)) flush();
     int unit = 0;
     if (textured) {
-        // Neighbours mostly share a texture: try the last one's unit first.
-        unit = lastUnit_;
-        if (unit >= batchTextureCount_ || batchTextures_[static_cast<size_t>(unit)] != handle) {
+        unit = 0;
+        while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
+            ++unit;
+        if (unit == maxBatchTextures_) {
+            flush();
             unit = 0;
-            while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
-                ++unit;
-            if (unit == maxBatchTextures_) {
-                flush();
-                unit = 0;
-            }
-            if (unit == batchTextureCount_) batchTextures_[static_cast<size_t>(batchTextureCount_++)] = handle;
+        }
+        if (unit == batchTextureCount_) {
+            batchTextures_[static_cast<size_t>(unit)] = handle;
+            batchTextureObjects_[static_cast<size_t>(unit)] = texture;
+            ++batchTextureCount_;
         }
         lastUnit_ = unit;
     }
     batchTextured_ = textured;
     batchBlend_ = blend;
-    QuadVertex* v = &vertices_[queuedQuads_ * 4];
-    ++queuedQuads_;
-    v[0] = quad.bl;
-    v[1] = quad.br;
-    v[2] = quad.tl;
-    v[3] = quad.tr;
-    const auto index = static_cast<float>(unit);
-    v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
+    writeQuad(quad, unit);
 }
 
 void Renderer::bindBatchBuffers() {
@@ -410,6 +401,8 @@ unsigned int Renderer::textureHandle(Texture2D* texture) {
     if (!handle) LM_GL(glGenTextures(1, &handle));
     const auto& pixels = texture->getPixels();
     bool hasPixels = pixels.size() >= static_cast<size_t>(w) * h * 4;
+    // The upload goes to the active unit's texture: unit 0 may hold this one already while another unit is active.
+    activateTextureUnit(0);
     bindTextureUnit(0, handle);
     LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
     LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
@@ -452,13 +445,16 @@ void Renderer::bindTexture(unsigned int handle) {
     bindTextureUnit(0, handle);
 }
 
+void Renderer::activateTextureUnit(int unit) {
+    if (stateKnown_ && activeUnit_ == static_cast<unsigned int>(unit)) return;
+    LM_GL(glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit)));
+    activeUnit_ = static_cast<unsigned int>(unit);
+}
+
 void Renderer::bindTextureUnit(int unit, unsigned int handle) {
     auto u = static_cast<size_t>(unit);
     if (stateKnown_ && boundTextures_[u] == handle) return;
-    if (!stateKnown_ || activeUnit_ != u) {
-        LM_GL(glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit)));
-        activeUnit_ = static_cast<unsigned int>(u);
-    }
+    activateTextureUnit(unit);
     LM_GL(glBindTexture(GL_TEXTURE_2D, handle));
     if (stateKnown_) boundTextures_[u] = handle;
 }

@@ -42,6 +42,8 @@ public:
     enum class Program { TextureColor, TexturesColor, Color, TextureUniformColor, Count };
     /// Textures one draw call samples at most (the least number of texture units GL ES 2.0 guarantees).
     static constexpr int kMaxBatchTextures = 8;
+    /// Quads one draw call takes at most: 4 vertices each, 16-bit indices.
+    static constexpr size_t kMaxQuads = 8192;
 
     /// Framebuffer, viewport and projection in force; what a render texture saves and restores.
     struct Target {
@@ -83,8 +85,24 @@ public:
     /// Textures a draw call may sample, 1 to kMaxBatchTextures: kMaxBatchTextures, or 1 on a software rasteriser.
     void setMaxBatchTextures(int count);
     int getMaxBatchTextures() const { return maxBatchTextures_; }
-    /// Queues a quad; a null texture draws it in its vertex colours alone.
-    void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
+    /// Queues a quad; a null texture draws it in its vertex colours alone. Inline for the common case: a texture
+    /// the batch samples already, in the batch's blend, with room left.
+    void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+        if (texture && queuedQuads_ - 1 < kMaxQuads - 1 && blend == batchBlend_ && !texture->needsUpload()) {
+            int unit = lastUnit_;
+            if (batchTextureObjects_[static_cast<size_t>(unit)] != texture) {
+                unit = 0;
+                while (unit < batchTextureCount_ && batchTextureObjects_[static_cast<size_t>(unit)] != texture)
+                    ++unit;
+            }
+            if (unit < batchTextureCount_) {
+                lastUnit_ = unit;
+                writeQuad(quad, unit);
+                return;
+            }
+        }
+        queueQuad(texture, blend, quad);
+    }
     void flush();
 
     /// For nodes that draw themselves: flushes, leaves no buffer bound (client-side arrays work) and forgets the
@@ -109,6 +127,19 @@ private:
     explicit Renderer(GLContext& context);
     bool init();
     void setProjection(const Size& points);
+    /// drawQuad's general case: starts or cuts a batch, uploads or adds a texture.
+    void queueQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
+    void writeQuad(const Quad& quad, int unit) {
+        QuadVertex* v = &vertices_[queuedQuads_ * 4];
+        ++queuedQuads_;
+        v[0] = quad.bl;
+        v[1] = quad.br;
+        v[2] = quad.tl;
+        v[3] = quad.tr;
+        const auto index = static_cast<float>(unit);
+        v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
+    }
+    void activateTextureUnit(int unit);
     void bindTextureUnit(int unit, unsigned int handle);
     /// Binds the batcher's buffers and sets its attribute pointers, unless they are in force already.
     void bindBatchBuffers();
@@ -126,6 +157,8 @@ private:
     size_t streamedQuads_ = 0;
     // Batch key of the queued quads: program and blend, and the textures they sample (unit = index).
     std::array<unsigned int, kMaxBatchTextures> batchTextures_{};
+    // The same textures as objects (the first batchTextureCount_ are valid), for drawQuad's quick match.
+    std::array<const Texture2D*, kMaxBatchTextures> batchTextureObjects_{};
     int batchTextureCount_ = 0;
     int maxBatchTextures_ = kMaxBatchTextures;
     bool batchTextured_ = true;

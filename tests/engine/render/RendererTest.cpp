@@ -13,6 +13,7 @@
 #include "engine/platform/HeadlessDriver.h"
 #include "engine/render/EglOffscreenContext.h"
 #include "engine/render/GLCheck.h"
+#include "engine/render/Quads.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/textures/Image.h"
@@ -394,6 +395,52 @@ TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
     expectColor(44, 44, kGreen);
     a->release();
     b->release();
+}
+
+// The batch knows its textures by object: new pixels, or a new texture where a freed one was, are not taken for
+// what the batch holds. Quads queued before the change show the old pixels, quads after it the new ones.
+TEST_F(RenderTest, ATextureChangingInTheMiddleOfABatchKeepsEachQuadsPixels) {
+    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
+    // Square i covers x from 8i to 8i + 6.
+    auto square = [](int i) {
+        TextureArea area;
+        area.rectInPixels = Rect(0, 0, 4, 4);
+        area.textureSizeInPixels = Size(4, 4);
+        return makeTexturedQuad(AffineTransform::translation(8.f * i, 20), Rect(0, 0, 6, 6), area,
+                                Color4B(255, 255, 255, 255));
+    };
+    const BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    Texture2D* other = solidTexture(4, 4, kGreen);
+    other->retain();
+    Texture2D* first = solidTexture(4, 4, kRed);
+    first->retain();
+
+    renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
+    renderer_->drawQuad(first, blend, square(0));
+    renderer_->drawQuad(other, blend, square(1));
+    renderer_->drawQuad(first, blend, square(2));
+    std::vector<unsigned char> blue(4 * 4 * 4);
+    for (size_t i = 0; i < blue.size(); i += 4)
+        blue[i + 2] = blue[i + 3] = 255;
+    ASSERT_TRUE(first->updatePixels(blue.data(), 4, 4));
+    renderer_->drawQuad(first, blend, square(3));
+    // Freed while queued; the allocator may well hand its memory to the next texture.
+    renderer_->drawQuad(first, blend, square(4));
+    first->release();
+    Texture2D* second = new Texture2D();
+    std::vector<unsigned char> white(4 * 4 * 4, 255);
+    ASSERT_TRUE(second->initWithData(white.data(), 4, 4, true));
+    renderer_->drawQuad(second, blend, square(5));
+    renderer_->drawQuad(other, blend, square(6));
+    renderer_->endFrame();
+    ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
+
+    // The third square was queued before the new pixels.
+    const Rgba want[] = {kRed, kGreen, kRed, kBlue, kBlue, {255, 255, 255, 255}, kGreen};
+    for (int i = 0; i < 7; ++i)
+        expectColor(8 * i + 3, 23, want[i]);
+    second->release();
+    other->release();
 }
 
 // Frames drawn one after another stream into the same vertex buffer: the content of each stays its own, also once
