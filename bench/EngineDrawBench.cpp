@@ -31,8 +31,9 @@ struct GLCounts {
 };
 GLCounts g_gl;
 GLuint g_names = 1;
-// What the last glBufferSubData wrote, so the floor cannot skip its copy.
+// What the last glBufferSubData wrote, so the floor cannot skip its copy and both sides can be compared.
 const void* volatile g_lastData = nullptr;
+GLsizeiptr g_lastSize = 0;
 
 } // namespace
 
@@ -54,9 +55,10 @@ void glBlendFunc(GLenum, GLenum) {
 void glBufferData(GLenum, GLsizeiptr, const void*, GLenum) {
     ++g_gl.bufferData;
 }
-void glBufferSubData(GLenum, GLintptr, GLsizeiptr, const void* data) {
+void glBufferSubData(GLenum, GLintptr, GLsizeiptr size, const void* data) {
     ++g_gl.bufferSubData;
     g_lastData = data;
+    g_lastSize = size;
 }
 GLenum glCheckFramebufferStatus(GLenum) {
     return GL_FRAMEBUFFER_COMPLETE;
@@ -201,7 +203,22 @@ void bareFrame(const std::vector<BareSprite>& sprites, std::vector<QuadVertex>& 
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sprites.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
+// The bytes of the last upload (valid until the next draw).
+std::vector<unsigned char> lastUpload() {
+    const auto* bytes = static_cast<const unsigned char*>(g_lastData);
+    return bytes ? std::vector<unsigned char>(bytes, bytes + g_lastSize) : std::vector<unsigned char>();
+}
+
+// Both sides must hand GL the same vertices, byte for byte.
+template <class Engine, class Floor> bool sameUpload(Engine engineFrame, Floor floorFrame) {
+    engineFrame();
+    std::vector<unsigned char> engine = lastUpload();
+    floorFrame();
+    return !engine.empty() && engine == lastUpload();
+}
+
 void reportCalls(benchmark::State& state, const GLCounts& before, double engineTime, double bareTime) {
+    if (state.iterations() == 0) return;
     auto frames = static_cast<double>(state.iterations());
     // The floor makes one upload and one draw a frame: take them out of the engine's counts.
     auto perFrame = [&](long after, long was, long floor) { return static_cast<double>(after - was) / frames - floor; };
@@ -241,17 +258,15 @@ void BM_BatchQuads(benchmark::State& state) {
     }
     const Size design(1024, 768);
     std::vector<QuadVertex> vertices;
-    double engineTime = 0, bareTime = 0;
-    GLCounts before = g_gl;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
+    auto engineFrame = [&] {
         renderer->beginFrame(design, Rect(), Color4F(0, 0, 0, 1));
         for (int i = 0; i < count; ++i)
             renderer->drawQuad(pictures[static_cast<size_t>(i % textures)], BlendFunc::ALPHA_PREMULTIPLIED,
                                quads[static_cast<size_t>(i)]);
         renderer->endFrame();
-        auto t1 = Clock::now();
-        // The floor copies the same quads, naming their texture, into one buffer.
+    };
+    // The floor copies the same quads, naming their texture, into one buffer.
+    auto floorFrame = [&] {
         vertices.resize(quads.size() * 4);
         QuadVertex* v = vertices.data();
         for (int i = 0; i < count; ++i) {
@@ -264,6 +279,16 @@ void BM_BatchQuads(benchmark::State& state) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
                         vertices.data());
         glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+    };
+    // (A skipped benchmark runs no iterations.)
+    if (!sameUpload(engineFrame, floorFrame)) state.SkipWithError("the floor's vertices differ from the engine's");
+    double engineTime = 0, bareTime = 0;
+    GLCounts before = g_gl;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        engineFrame();
+        auto t1 = Clock::now();
+        floorFrame();
         auto t2 = Clock::now();
         engineTime += seconds(t1 - t0);
         bareTime += seconds(t2 - t1);
@@ -316,6 +341,8 @@ void BM_DrawSprites(benchmark::State& state) {
     Director::getInstance()->runWithScene(scene);
     driver.advance(2);
     std::vector<QuadVertex> vertices;
+    if (!sameUpload([&] { driver.advance(1); }, [&] { bareFrame(bare, vertices); }))
+        state.SkipWithError("the floor's vertices differ from the engine's");
 
     double engineTime = 0, bareTime = 0;
     GLCounts before = g_gl;

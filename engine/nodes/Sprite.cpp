@@ -109,6 +109,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == texture_) return;
     assignRetained(texture_, texture);
+    quadUVStale_ = true;
     blendFunc_ = !texture_ || texture_->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
                                                                 : BlendFunc::ALPHA_NON_PREMULTIPLIED;
 }
@@ -125,6 +126,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::updateOffset() {
+    // Every change of the rectangle, its rotation or the flips comes through here.
+    quadUVStale_ = true;
     Point relative = unflippedOffset_;
     if (flipX_) relative.x = -relative.x;
     if (flipY_) relative.y = -relative.y;
@@ -170,6 +173,27 @@ void Sprite::setFlipY(bool flip) {
 Rect Sprite::getTextureRectInPixels() const {
     float scale = contentScaleFactor();
     return Rect(rect_.origin.x * scale, rect_.origin.y * scale, rect_.size.width * scale, rect_.size.height * scale);
+}
+
+const QuadUV* Sprite::getQuadUV() const {
+    if (!texture_) return nullptr;
+    float scale = contentScaleFactor();
+    int wide = texture_->getPixelsWide(), high = texture_->getPixelsHigh();
+    if (quadUVStale_ || scale != quadUVScale_ || wide != quadUVPixelsWide_ || high != quadUVPixelsHigh_) {
+        TextureArea area;
+        area.rectInPixels = getTextureRectInPixels();
+        area.textureSizeInPixels = texture_->getContentSizeInPixels();
+        area.rotated = rectRotated_;
+        area.flipX = flipX_;
+        area.flipY = flipY_;
+        quadUVEmpty_ = area.rectInPixels.isEmpty();
+        if (!quadUVEmpty_) quadUV_ = makeQuadUV(area);
+        quadUVScale_ = scale;
+        quadUVPixelsWide_ = wide;
+        quadUVPixelsHigh_ = high;
+        quadUVStale_ = false;
+    }
+    return quadUVEmpty_ ? nullptr : &quadUV_;
 }
 
 Color4B Sprite::getVertexColor() const {

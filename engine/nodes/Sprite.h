@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/nodes/Node.h"
+#include "engine/render/QuadUV.h"
 
 #include <string>
 
@@ -63,6 +64,9 @@ public:
     Rect getDrawRect() const { return Rect(offsetPosition_, rect_.size); }
     /// The texture rectangle in pixels (upright size; the texture area is turned when rotated).
     Rect getTextureRectInPixels() const;
+    /// Where the drawn corners sample the texture; null when there is nothing to draw (no texture, an empty
+    /// rectangle). Worked out again only when the frame, flips, texture, its size or the content scale change.
+    const QuadUV* getQuadUV() const;
     /// Colour the vertices carry: displayed colour and opacity, opacity multiplied in for premultiplied textures.
     Color4B getVertexColor() const;
 
@@ -80,6 +84,11 @@ private:
     Point offsetPosition_;
     bool flipX_ = false, flipY_ = false;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    // getQuadUV's answer and what it was worked out for (the texture's pixel size and the content scale).
+    mutable QuadUV quadUV_;
+    mutable bool quadUVStale_ = true, quadUVEmpty_ = true;
+    mutable int quadUVPixelsWide_ = 0, quadUVPixelsHigh_ = 0;
+    mutable float quadUVScale_ = 0;
 };
 
 } // namespace engine

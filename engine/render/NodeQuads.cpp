@@ -17,17 +17,10 @@
 namespace engine {
 
 void drawSprite(Renderer& renderer, const Sprite& sprite, const AffineTransform& nodeToWorld) {
-    Texture2D* texture = sprite.getTexture();
-    if (!texture) return;
-    TextureArea area;
-    area.rectInPixels = sprite.getTextureRectInPixels();
-    area.textureSizeInPixels = texture->getContentSizeInPixels();
-    area.rotated = sprite.isTextureRectRotated();
-    area.flipX = sprite.isFlipX();
-    area.flipY = sprite.isFlipY();
-    if (area.rectInPixels.isEmpty()) return;
-    renderer.drawQuad(texture, sprite.getBlendFunc(),
-                      makeTexturedQuad(nodeToWorld, sprite.getDrawRect(), area, sprite.getVertexColor()));
+    const QuadUV* uv = sprite.getQuadUV();
+    if (!uv) return;
+    QuadVertex* v = renderer.allocateQuad(sprite.getTexture(), sprite.getBlendFunc());
+    if (v) writeTexturedQuad(v, nodeToWorld, sprite.getDrawRect(), *uv, sprite.getVertexColor());
 }
 
 void drawLayerColor(Renderer& renderer, const LayerColor& layer, const AffineTransform& nodeToWorld) {
@@ -49,6 +42,8 @@ void drawParticles(Renderer& renderer, const ParticleSystem& system, const Affin
     TextureArea area;
     if (texture) area.textureSizeInPixels = texture->getContentSizeInPixels();
     area.rectInPixels = Rect(Point(), area.textureSizeInPixels);
+    // Untextured squares sample nothing: their coordinates stay zero.
+    const QuadUV uv = texture ? makeQuadUV(area) : QuadUV();
     uint8_t opacity = system.getDisplayedOpacity();
     for (const ParticleSystem::Particle& p : system.getParticles()) {
         auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
@@ -57,10 +52,7 @@ void drawParticles(Renderer& renderer, const ParticleSystem& system, const Affin
         Color4B color(byte(p.color.r * k), byte(p.color.g * k), byte(p.color.b * k), byte(alpha));
         float half = std::max(0.0f, p.size) / 2;
         Rect local(p.position.x - half, p.position.y - half, half * 2, half * 2);
-        if (texture)
-            renderer.drawQuad(texture, blend, makeTexturedQuad(nodeToWorld, local, area, color));
-        else
-            renderer.drawQuad(nullptr, blend, makeColorQuad(nodeToWorld, local, color, color, color, color));
+        if (QuadVertex* v = renderer.allocateQuad(texture, blend)) writeTexturedQuad(v, nodeToWorld, local, uv, color);
     }
 }
 

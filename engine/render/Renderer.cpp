@@ -20,7 +20,6 @@ namespace {
 Renderer* gCurrent = nullptr;
 unsigned long gGenerations = 0;
 
-
 const char* kTextureColorVertex = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -282,17 +281,16 @@ void Renderer::clear(const Color4F& color) {
     LM_GL(glClear(GL_COLOR_BUFFER_BIT));
 }
 
-void Renderer::queueQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
+int Renderer::startQuad(Texture2D* texture, const BlendFunc& blend) {
     unsigned int handle = 0;
     if (texture) {
         handle = texture->needsUpload() ? textureHandle(texture) : texture->getHandle();
-        if (!handle) return;
+        if (!handle) return -1;
     }
     bool textured = texture != nullptr;
     if (queuedQuads_ > 0 && (textured != batchTextured_ || blend != batchBlend_ || queuedQuads_ >= kMaxQuads)) flush();
     int unit = 0;
     if (textured) {
-        unit = 0;
         while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
             ++unit;
         if (unit == maxBatchTextures_) {
@@ -308,7 +306,7 @@ void Renderer::queueQuad(Texture2D* texture, const BlendFunc& blend, const Quad&
     }
     batchTextured_ = textured;
     batchBlend_ = blend;
-    writeQuad(quad, unit);
+    return unit;
 }
 
 void Renderer::bindBatchBuffers() {

@@ -85,23 +85,25 @@ public:
     /// Textures a draw call may sample, 1 to kMaxBatchTextures: kMaxBatchTextures, or 1 on a software rasteriser.
     void setMaxBatchTextures(int count);
     int getMaxBatchTextures() const { return maxBatchTextures_; }
-    /// Queues a quad; a null texture draws it in its vertex colours alone. Inline for the common case: a texture
-    /// the batch samples already, in the batch's blend, with room left.
+    /// Queues a quad; a null texture draws it in its vertex colours alone.
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
-        if (texture && queuedQuads_ - 1 < kMaxQuads - 1 && blend == batchBlend_ && !texture->needsUpload()) {
-            int unit = lastUnit_;
-            if (batchTextureObjects_[static_cast<size_t>(unit)] != texture) {
-                unit = 0;
-                while (unit < batchTextureCount_ && batchTextureObjects_[static_cast<size_t>(unit)] != texture)
-                    ++unit;
-            }
-            if (unit < batchTextureCount_) {
-                lastUnit_ = unit;
-                writeQuad(quad, unit);
-                return;
-            }
-        }
-        queueQuad(texture, blend, quad);
+        int unit = batchUnit(texture, blend);
+        if (unit < 0) return;
+        QuadVertex* v = nextQuad();
+        v[0] = quad.bl;
+        v[1] = quad.br;
+        v[2] = quad.tl;
+        v[3] = quad.tr;
+        setTextureIndex(v, unit);
+    }
+    /// Queues a quad that the caller writes in place: its corners (bl, br, tl, tr), valid until the next call
+    /// into the renderer, with textureIndex filled in. Null when the texture cannot be drawn.
+    QuadVertex* allocateQuad(Texture2D* texture, const BlendFunc& blend) {
+        int unit = batchUnit(texture, blend);
+        if (unit < 0) return nullptr;
+        QuadVertex* v = nextQuad();
+        setTextureIndex(v, unit);
+        return v;
     }
     void flush();
 
@@ -127,15 +129,28 @@ private:
     explicit Renderer(GLContext& context);
     bool init();
     void setProjection(const Size& points);
-    /// drawQuad's general case: starts or cuts a batch, uploads or adds a texture.
-    void queueQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad);
-    void writeQuad(const Quad& quad, int unit) {
-        QuadVertex* v = &vertices_[queuedQuads_ * 4];
-        ++queuedQuads_;
-        v[0] = quad.bl;
-        v[1] = quad.br;
-        v[2] = quad.tl;
-        v[3] = quad.tr;
+    /// The texture unit (index in the batch) a quad of this texture and blend takes, after any flush it needs;
+    /// -1 when the texture cannot be drawn. Inline for the common case: a texture the batch samples already, in
+    /// the batch's blend, with room left.
+    int batchUnit(Texture2D* texture, const BlendFunc& blend) {
+        if (texture && queuedQuads_ - 1 < kMaxQuads - 1 && blend == batchBlend_ && !texture->needsUpload()) {
+            int unit = lastUnit_;
+            if (batchTextureObjects_[static_cast<size_t>(unit)] != texture) {
+                unit = 0;
+                while (unit < batchTextureCount_ && batchTextureObjects_[static_cast<size_t>(unit)] != texture)
+                    ++unit;
+            }
+            if (unit < batchTextureCount_) {
+                lastUnit_ = unit;
+                return unit;
+            }
+        }
+        return startQuad(texture, blend);
+    }
+    /// batchUnit's general case: starts or cuts a batch, uploads or adds a texture.
+    int startQuad(Texture2D* texture, const BlendFunc& blend);
+    QuadVertex* nextQuad() { return &vertices_[4 * queuedQuads_++]; }
+    static void setTextureIndex(QuadVertex* v, int unit) {
         const auto index = static_cast<float>(unit);
         v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
     }

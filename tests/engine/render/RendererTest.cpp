@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,52 @@ TEST_F(RenderTest, SpriteFlipColourOpacityAndZOrder) {
     expectColor(48, 48, {0, 128, 0, 255}, 3);
     expectColor(50, 16, kRed);
     expectColor(55, 16, kBlue);
+}
+
+// One sprite changed between frames shows what it was changed to in the next one.
+TEST_F(RenderTest, ASpriteChangedBetweenFramesShowsTheChange) {
+    const Rgba kYellow{255, 255, 0, 255}, kMagenta{255, 0, 255, 255};
+    Texture2D* halves = makeTexture(8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+    Texture2D* green = solidTexture(8, 4, kGreen);
+    green->retain();
+    // 8 x 4 points around (32, 32): x 28 to 36. The probes sit left and right of the middle.
+    Sprite* sprite = Sprite::createWithTexture(halves);
+    sprite->setPosition(Point(32, 32));
+    scene_->addChild(sprite);
+    std::vector<unsigned char> wider(16 * 4 * 4);
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 4; ++y) {
+            unsigned char* p = &wider[(static_cast<size_t>(y) * 16 + x) * 4];
+            p[0] = p[3] = 255;
+            (x < 8 ? p[1] : p[2]) = 255;
+        }
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Rgba left, right;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, kRed, kBlue},
+        {"flipped", [&] { sprite->setFlipX(true); }, kBlue, kRed},
+        {"the right half of the texture", [&] { sprite->setFlipX(false), sprite->setTextureRect(Rect(4, 0, 4, 4)); },
+         kBlue, kBlue},
+        {"another texture's frame",
+         [&] { sprite->setDisplayFrame(SpriteFrame::createWithTexture(green, Rect(0, 0, 8, 4))); }, kGreen, kGreen},
+        // 16 pixels wide now: the sprite's 8 points are its left half.
+        {"new pixels of another size", [&] { ASSERT_TRUE(green->updatePixels(wider.data(), 16, 4)); }, kYellow,
+         kYellow},
+        // 8 points are 16 pixels now: all of it.
+        {"another content scale", [] { setContentScaleFactor(2); }, kYellow, kMagenta},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        drawFrame();
+        expectColor(31, 32, step.left);
+        expectColor(33, 32, step.right);
+    }
+    setContentScaleFactor(1);
+    green->release();
 }
 
 TEST_F(RenderTest, ColourLayerFillsItsContentSize) {
