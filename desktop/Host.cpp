@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/EglOffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -27,8 +28,6 @@
 #include "game/app/AppDelegate.h"
 #include "hub/net/BoxConst.h"
 #include "hub/net/BoxJobs.h"
-
-#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -256,7 +255,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
                 // While the app is in the background no frame is drawn: keep the last one on screen.
                 if (director->isAnimating()) context->present();
                 double left = frameMs - millisSince(frameStart);
-                if (left > 1) SDL_Delay(static_cast<Uint32>(left));
+                if (left > 1) engine::SdlLibrary::get()->SDL_Delay(static_cast<Uint32>(left));
             }
         }
         if (config.stats)
@@ -274,7 +273,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
     sceneRenderer.reset();
     renderer.reset();
     context.reset();
-    if (window) SDL_Quit();
+    if (window) engine::SdlLibrary::get()->SDL_Quit();
     return status;
 }
 

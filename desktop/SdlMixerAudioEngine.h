@@ -9,13 +9,19 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
+namespace engine {
+struct SdlLibrary;
+}
+
 namespace desktop {
+
+struct SdlMixerLibrary;
 
 /// Sound through SDL2_mixer: effects decoded whole into chunks on free channels, one streamed music track.
 /// Names are looked up through the engine's file lookup. Engine thread only.
 class SdlMixerAudioEngine : public engine::AudioEngine {
 public:
-    /// Null (logged) when no sound device can be opened.
+    /// Null (logged) when no sound device can be opened or SDL2_mixer cannot be loaded.
     static std::unique_ptr<SdlMixerAudioEngine> create();
     ~SdlMixerAudioEngine() override;
 
@@ -43,7 +49,7 @@ public:
     void end() override;
 
 private:
-    SdlMixerAudioEngine() = default;
+    SdlMixerAudioEngine(const engine::SdlLibrary& sdl, const SdlMixerLibrary& mix) : sdl_(sdl), mix_(mix) {}
     Mix_Chunk* chunkFor(const std::string& path);
     /// The channel still playing the id's chunk, or -1.
     int channelOf(unsigned int soundId) const;
@@ -54,6 +60,8 @@ private:
         int channel;
         Mix_Chunk* chunk;
     };
+    const engine::SdlLibrary& sdl_;
+    const SdlMixerLibrary& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<unsigned int, Playing> playing_;
     unsigned int nextId_ = 1;

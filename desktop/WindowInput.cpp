@@ -2,29 +2,28 @@
 
 #include "engine/director/Application.h"
 #include "engine/platform/HeadlessDriver.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/SdlWindowContext.h"
 
 #include "framework/jni/CallNative.h"
-
-#include <SDL2/SDL.h>
 
 #include <cassert>
 
 namespace desktop {
 
 WindowInput::WindowInput(engine::SdlWindowContext& window, engine::HeadlessDriver& driver)
-    : window_(window), driver_(driver) {}
+    : sdl_(*engine::SdlLibrary::get()), window_(window), driver_(driver) {}
 
 bool WindowInput::poll() {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (sdl_.SDL_PollEvent(&event))
         handle(event);
     return open_;
 }
 
 void WindowInput::toFrame(int x, int y, float& fx, float& fy) const {
     int w = 1, h = 1;
-    SDL_GetWindowSize(window_.window(), &w, &h);
+    sdl_.SDL_GetWindowSize(window_.window(), &w, &h);
     fx = static_cast<float>(x) * window_.width() / (w > 0 ? w : 1);
     fy = static_cast<float>(y) * window_.height() / (h > 0 ? h : 1);
 }
@@ -58,7 +57,7 @@ void WindowInput::handle(const SDL_Event& event) {
         if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
         toFrame(event.button.x, event.button.y, x, y);
         pressed_ = true;
-        pinch_ = (SDL_GetModState() & KMOD_CTRL) != 0;
+        pinch_ = (sdl_.SDL_GetModState() & KMOD_CTRL) != 0;
         driver_.touchDown(0, x, y);
         if (pinch_) driver_.touchDown(1, 2 * cx - x, 2 * cy - y);
         break;

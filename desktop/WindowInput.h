@@ -3,6 +3,7 @@
 namespace engine {
 class HeadlessDriver;
 class SdlWindowContext;
+struct SdlLibrary;
 } // namespace engine
 
 union SDL_Event;
@@ -30,6 +31,7 @@ private:
     void toFrame(int x, int y, float& fx, float& fy) const;
     void pause(bool paused);
 
+    const engine::SdlLibrary& sdl_;
     engine::SdlWindowContext& window_;
     engine::HeadlessDriver& driver_;
     bool pressed_ = false, pinch_ = false, paused_ = false, open_ = true;

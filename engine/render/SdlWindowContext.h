@@ -9,10 +9,13 @@ struct SDL_Window;
 
 namespace engine {
 
+struct SdlLibrary;
+
 /// A window with a GL ES 2.0 context (SDL2). The window's own framebuffer holds the frame.
 class SdlWindowContext : public GLContext {
 public:
-    /// Null (logged) when no window or no GL ES 2.0 context can be had. Initialises SDL's video.
+    /// Null (logged) when no window or no GL ES 2.0 context can be had (SDL2 not loadable among the causes).
+    /// Initialises SDL's video.
     static std::unique_ptr<SdlWindowContext> create(const std::string& title, int width, int height);
     ~SdlWindowContext() override;
 
@@ -25,8 +28,9 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
-    SdlWindowContext() = default;
+    explicit SdlWindowContext(const SdlLibrary& sdl) : sdl_(sdl) {}
 
+    const SdlLibrary& sdl_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

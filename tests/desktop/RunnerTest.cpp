@@ -18,14 +18,16 @@ struct HostRun {
     std::string out, err;
 };
 
-// The host with the arguments (no shell quoting needed: the paths are plain).
-HostRun runHost(const std::string& args) {
+// The host with the arguments (no shell quoting needed: the paths are plain), started by the launcher when one is
+// given (an environment, a virtual display).
+HostRun runHost(const std::string& args, const std::string& launcher = "") {
     std::string dir = ::testing::TempDir();
     // Tests run in parallel processes: every run has files of its own.
     static int runs = 0;
     std::string tag = std::to_string(getpid()) + "_" + std::to_string(runs++);
     std::string out = dir + "host_out_" + tag + ".txt", err = dir + "host_err_" + tag + ".txt";
-    std::string command = std::string(LM_HOST_PATH) + " --assets " LM_ASSETS_DIR " " + args + " >" + out + " 2>" + err;
+    std::string command = launcher + (launcher.empty() ? "" : " ") + LM_HOST_PATH + " --assets " LM_ASSETS_DIR " " +
+                          args + " >" + out + " 2>" + err;
     HostRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -121,6 +123,25 @@ TEST(Runner, BackgroundHoldsTheAppUntilForeground) {
     ASSERT_NE(background, std::string::npos) << heldLog;
     EXPECT_LT(background, foreground);
     std::system(("rm -rf '" + data + "'").c_str());
+}
+
+// The window and the sound libraries are loaded by a window alone: a run without one stays clear of their cost.
+TEST(Runner, WindowAndSoundLibrariesLoadOnlyForAWindow) {
+    HostRun run = runHost("--no-render --frames 2", "env LD_DEBUG=files");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("libtinyxml2"), std::string::npos) << "the loader's trace is missing";
+    EXPECT_EQ(run.err.find("libSDL2"), std::string::npos) << "SDL2 loaded without a window";
+
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run: window not tested";
+    std::string data = ownTemp("runner_window_data");
+    // The window's system libraries (X11, D-Bus) keep allocations until exit: no leak check there.
+    HostRun window = runHost("--launch-flag --frames 3 --data " + data,
+                             "xvfb-run -a env LD_DEBUG=files ASAN_OPTIONS=detect_leaks=0");
+    std::system(("rm -rf '" + data + "'").c_str());
+    ASSERT_EQ(window.status, 0) << window.err;
+    EXPECT_NE(window.err.find("libSDL2-2.0.so.0"), std::string::npos);
+    EXPECT_NE(window.err.find("HOST: first frame drawn"), std::string::npos) << window.err;
+    EXPECT_EQ(window.err.find("LIBRARY:"), std::string::npos) << window.err;
 }
 
 TEST(Runner, BadInputExitsWithStatusTwo) {
