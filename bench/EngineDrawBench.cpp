@@ -247,6 +247,14 @@ void BM_BatchQuads(benchmark::State& state) {
         pictures.push_back(solidTexture(static_cast<unsigned char>(40 + 50 * t)));
         pictures.back()->retain();
     }
+    // Each quad's texture and the index the floor writes for it, worked out beforehand so that neither side's loop
+    // pays a division.
+    std::vector<Texture2D*> quadTextures;
+    std::vector<float> quadIndexes;
+    for (int i = 0; i < count; ++i) {
+        quadTextures.push_back(pictures[static_cast<size_t>(i % textures)]);
+        quadIndexes.push_back(static_cast<float>(i % textures));
+    }
     std::vector<Quad> quads;
     TextureArea area;
     area.rectInPixels = Rect(0, 0, 32, 32);
@@ -259,11 +267,14 @@ void BM_BatchQuads(benchmark::State& state) {
     const Size design(1024, 768);
     std::vector<QuadVertex> vertices;
     auto engineFrame = [&] {
-        renderer->beginFrame(design, Rect(), Color4F(0, 0, 0, 1));
+        // Held in locals, as the floor's are: the batcher's calls could change anything reachable otherwise.
+        Renderer& batcher = *renderer;
+        Texture2D* const* textureOf = quadTextures.data();
+        const Quad* quad = quads.data();
+        batcher.beginFrame(design, Rect(), Color4F(0, 0, 0, 1));
         for (int i = 0; i < count; ++i)
-            renderer->drawQuad(pictures[static_cast<size_t>(i % textures)], BlendFunc::ALPHA_PREMULTIPLIED,
-                               quads[static_cast<size_t>(i)]);
-        renderer->endFrame();
+            batcher.drawQuad(textureOf[i], BlendFunc::ALPHA_PREMULTIPLIED, quad[i]);
+        batcher.endFrame();
     };
     // The floor copies the same quads, naming their texture, into one buffer.
     auto floorFrame = [&] {
@@ -271,7 +282,7 @@ void BM_BatchQuads(benchmark::State& state) {
         QuadVertex* v = vertices.data();
         for (int i = 0; i < count; ++i) {
             const Quad& q = quads[static_cast<size_t>(i)];
-            auto index = static_cast<float>(i % textures);
+            const float index = quadIndexes[static_cast<size_t>(i)];
             v[0] = q.bl, v[1] = q.br, v[2] = q.tl, v[3] = q.tr;
             v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
             v += 4;

@@ -208,6 +208,7 @@ bool Renderer::init() {
     for (const char* software : {"llvmpipe", "softpipe", "swrast"})
         if (name.find(software) != std::string::npos) maxBatchTextures_ = 1;
     vertices_.resize(kMaxQuads * 4);
+    cursor_ = texturedEnd_ = vertices_.data();
     target_.framebuffer = context_.frameFramebuffer();
     target_.viewport = {0, 0, context_.width(), context_.height()};
     target_.projection = ortho(static_cast<float>(context_.width()), static_cast<float>(context_.height()));
@@ -288,7 +289,8 @@ int Renderer::startQuad(Texture2D* texture, const BlendFunc& blend) {
         if (!handle) return -1;
     }
     bool textured = texture != nullptr;
-    if (queuedQuads_ > 0 && (textured != batchTextured_ || blend != batchBlend_ || queuedQuads_ >= kMaxQuads)) flush();
+    const size_t queued = queuedQuads();
+    if (queued > 0 && (textured != batchTextured_ || blend != batchBlend_ || queued >= kMaxQuads)) flush();
     int unit = 0;
     if (textured) {
         while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
@@ -306,6 +308,7 @@ int Renderer::startQuad(Texture2D* texture, const BlendFunc& blend) {
     }
     batchTextured_ = textured;
     batchBlend_ = blend;
+    texturedEnd_ = vertices_.data() + (textured ? 4 * kMaxQuads : 0);
     return unit;
 }
 
@@ -331,7 +334,8 @@ void Renderer::bindBatchBuffers() {
 }
 
 void Renderer::flush() {
-    if (queuedQuads_ == 0) return;
+    const size_t quads = queuedQuads();
+    if (quads == 0) return;
     const Program which = !batchTextured_          ? Program::Color
                           : batchTextureCount_ > 1 ? Program::TexturesColor
                                                    : Program::TextureColor;
@@ -348,7 +352,6 @@ void Renderer::flush() {
         for (int unit = 0; unit < batchTextureCount_; ++unit)
             bindTextureUnit(unit, batchTextures_[static_cast<size_t>(unit)]);
     bindBatchBuffers();
-    const size_t quads = queuedQuads_;
     // Written on after what earlier draws use; a full buffer is orphaned, so no draw waits for another.
     if (streamedQuads_ + quads > kMaxQuads) {
         LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
@@ -362,7 +365,8 @@ void Renderer::flush() {
                          reinterpret_cast<const void*>(streamedQuads_ * 6 * sizeof(uint16_t))));
     streamedQuads_ += quads;
     ++drawCalls_;
-    queuedQuads_ = 0;
+    cursor_ = texturedEnd_ = vertices_.data();
+    std::fill_n(batchTextureObjects_.begin(), batchTextureCount_, nullptr);
     batchTextureCount_ = 0;
     lastUnit_ = 0;
 }
@@ -501,7 +505,7 @@ void Renderer::textureDestroyed(Texture2D& texture) {
     bool queued = false;
     for (int unit = 0; unit < batchTextureCount_; ++unit)
         queued = queued || batchTextures_[static_cast<size_t>(unit)] == handle;
-    if (queued && queuedQuads_ > 0) flush();
+    if (queued && queuedQuads() > 0) flush();
     // GL may hand the name out again: no unit may be taken for bound to it.
     for (unsigned int& bound : boundTextures_)
         if (bound == handle) bound = ~0u;

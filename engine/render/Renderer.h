@@ -133,14 +133,15 @@ private:
     /// -1 when the texture cannot be drawn. Inline for the common case: a texture the batch samples already, in
     /// the batch's blend, with room left.
     int batchUnit(Texture2D* texture, const BlendFunc& blend) {
-        if (texture && queuedQuads_ - 1 < kMaxQuads - 1 && blend == batchBlend_ && !texture->needsUpload()) {
+        if (cursor_ < texturedEnd_ && blend == batchBlend_) {
             int unit = lastUnit_;
             if (batchTextureObjects_[static_cast<size_t>(unit)] != texture) {
                 unit = 0;
                 while (unit < batchTextureCount_ && batchTextureObjects_[static_cast<size_t>(unit)] != texture)
                     ++unit;
             }
-            if (unit < batchTextureCount_) {
+            // Null past the batch's textures, so a match is one of them and not null.
+            if (unit < batchTextureCount_ && !texture->needsUpload()) {
                 lastUnit_ = unit;
                 return unit;
             }
@@ -149,7 +150,12 @@ private:
     }
     /// batchUnit's general case: starts or cuts a batch, uploads or adds a texture.
     int startQuad(Texture2D* texture, const BlendFunc& blend);
-    QuadVertex* nextQuad() { return &vertices_[4 * queuedQuads_++]; }
+    QuadVertex* nextQuad() {
+        QuadVertex* v = cursor_;
+        cursor_ += 4;
+        return v;
+    }
+    size_t queuedQuads() const { return static_cast<size_t>(cursor_ - vertices_.data()) / 4; }
     static void setTextureIndex(QuadVertex* v, int unit) {
         const auto index = static_cast<float>(unit);
         v[0].textureIndex = v[1].textureIndex = v[2].textureIndex = v[3].textureIndex = index;
@@ -164,15 +170,17 @@ private:
     GLContext& context_;
     std::array<std::unique_ptr<GLProgram>, static_cast<size_t>(Program::Count)> programs_;
     unsigned int vertexBuffer_ = 0, indexBuffer_ = 0;
-    // Room for one draw call's quads; the first queuedQuads_ * 4 are queued.
+    // Room for one draw call's quads; the ones before cursor_ are queued. While a textured batch is open and has
+    // room, texturedEnd_ is the end of the room, else the start, so drawQuad's quick test is one comparison.
     std::vector<QuadVertex> vertices_;
-    size_t queuedQuads_ = 0;
+    QuadVertex* cursor_ = nullptr;
+    QuadVertex* texturedEnd_ = nullptr;
     int lastUnit_ = 0;
     // Quads of the vertex buffer already drawn from since it was last orphaned.
     size_t streamedQuads_ = 0;
     // Batch key of the queued quads: program and blend, and the textures they sample (unit = index).
     std::array<unsigned int, kMaxBatchTextures> batchTextures_{};
-    // The same textures as objects (the first batchTextureCount_ are valid), for drawQuad's quick match.
+    // The same textures as objects (null past batchTextureCount_), for drawQuad's quick match.
     std::array<const Texture2D*, kMaxBatchTextures> batchTextureObjects_{};
     int batchTextureCount_ = 0;
     int maxBatchTextures_ = kMaxBatchTextures;

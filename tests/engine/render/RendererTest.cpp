@@ -490,6 +490,34 @@ TEST_F(RenderTest, ATextureChangingInTheMiddleOfABatchKeepsEachQuadsPixels) {
     other->release();
 }
 
+// A texture of an earlier batch, after quads without one, starts a textured batch again instead of joining theirs.
+TEST_F(RenderTest, ATextureComingBackAfterUntexturedQuadsIsSampled) {
+    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
+    Texture2D* red = solidTexture(4, 4, kRed);
+    const Rgba kWhite{255, 255, 255, 255};
+    const struct {
+        float x;
+        bool textured;
+    } quads[] = {{8, true}, {24, false}, {40, false}, {56, true}};
+    renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
+    for (const auto& q : quads) {
+        TextureArea area;
+        area.rectInPixels = Rect(0, 0, 4, 4);
+        area.textureSizeInPixels = Size(4, 4);
+        // White vertices: a textured quad shows its texture, one without shows white.
+        Quad quad = makeTexturedQuad(AffineTransform::translation(q.x - 4, 28), Rect(0, 0, 8, 8), area,
+                                     Color4B(255, 255, 255, 255));
+        renderer_->drawQuad(q.textured ? red : nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad);
+    }
+    renderer_->endFrame();
+    EXPECT_EQ(renderer_->drawCallsLastFrame(), 3);
+    ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
+    expectColor(8, 32, kRed);
+    expectColor(24, 32, kWhite);
+    expectColor(40, 32, kWhite);
+    expectColor(56, 32, kRed);
+}
+
 // Frames drawn one after another stream into the same vertex buffer: the content of each stays its own, also once
 // the buffer is full and starts over.
 TEST_F(RenderTest, StreamedFramesDrawWhatEachFrameHolds) {
