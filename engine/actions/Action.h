@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/actions/ActionPool.h"
 #include "engine/base/Ref.h"
+
+#include <cstddef>
+#include <new>
 
 namespace engine {
 
@@ -14,6 +18,14 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
+
+    // Every action lives in the action pool.
+    static void* operator new(size_t size) { return ActionPool::allocate(size); }
+    static void operator delete(void* block, size_t size) { ActionPool::deallocate(block, size); }
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* block, size_t, std::align_val_t alignment) {
+        ::operator delete(block, alignment);
+    }
 
     /// A new autoreleased action like this one, not running.
     virtual Action* copy() const = 0;

@@ -9,6 +9,40 @@
 
 namespace engine {
 
+void ActionManager::Element::push(Action* action) {
+    if (slots == 0) {
+        first = action;
+    } else {
+        more.push_back(action);
+    }
+    ++slots;
+}
+
+void ActionManager::Element::erase(size_t index) {
+    if (index == 0) {
+        first = more.empty() ? nullptr : more.front();
+        if (!more.empty()) more.erase(more.begin());
+    } else {
+        more.erase(more.begin() + static_cast<std::ptrdiff_t>(index - 1));
+    }
+    --slots;
+}
+
+void ActionManager::Element::eraseNulls() {
+    more.erase(std::remove(more.begin(), more.end(), nullptr), more.end());
+    if (!first && !more.empty()) {
+        first = more.front();
+        more.erase(more.begin());
+    }
+    slots = first ? 1 + more.size() : 0;
+}
+
+size_t ActionManager::Element::find(const Action* action) const {
+    for (size_t i = 0; i < slots; ++i)
+        if (at(i) == action) return i;
+    return SIZE_MAX;
+}
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
@@ -41,6 +75,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     size_t slot = slotOf(target);
     if (slot == SIZE_MAX) {
+        compactSlots();
         slot = elements_.size();
         Element element;
         element.target = target;
@@ -54,21 +89,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     action->running_ = true;
     action->firstPass_ = updating_ ? pass_ + 1 : pass_;
-    element.actions.push_back(action);
-    element.syncFirst();
+    element.push(action);
     ++element.live;
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(size_t slot, size_t index) {
     Element& element = elements_[slot];
-    Action* action = element.actions[index];
+    Action* action = element.at(index);
     action->running_ = false;
     --element.live;
     if (updating_) {
         // The update may be inside this action's step: keep it alive and the indexes in place until the end.
-        element.actions[index] = nullptr;
-        element.syncFirst();
+        element.clear(index);
         if (!element.dirty) {
             element.dirty = true;
             dirtySlots_.push_back(slot);
@@ -76,8 +109,7 @@ void ActionManager::removeAt(size_t slot, size_t index) {
         removedDuringUpdate_.push_back(action);
         return;
     }
-    element.actions.erase(element.actions.begin() + static_cast<std::ptrdiff_t>(index));
-    element.syncFirst();
+    element.erase(index);
     action->release();
 }
 
@@ -87,20 +119,20 @@ void ActionManager::dropIfEmpty(size_t slot) {
     if (element.live > 0 || !element.target) return;
     Node* target = element.target;
     element.target = nullptr;
-    element.actions.clear();
-    element.actions.shrink_to_fit();
     element.first = nullptr;
+    element.slots = 0;
+    std::vector<Action*>().swap(element.more);
     target->actionSlot_ = SIZE_MAX;
     --liveSlots_;
     ++deadSlots_;
-    compactSlots();
     // The target may be destroyed here; the tables are consistent by now.
     target->release();
 }
 
 void ActionManager::compactSlots() {
-    // Only when at least half the slots are dead, so a removal costs O(1) amortised and the order is kept.
-    if (updating_ || deadSlots_ < 16 || deadSlots_ * 2 < elements_.size()) return;
+    // Only when at least half the slots are dead, so a removal costs O(1) amortised and the order is kept; and
+    // only before a new node or at the end of an update, so a scene that leaves at once needs no renumbering.
+    if (updating_ || cleanupDepth_ > 0 || deadSlots_ < 16 || deadSlots_ * 2 < elements_.size()) return;
     elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
                                    [](const Element& element) { return element.target == nullptr; }),
                     elements_.end());
@@ -113,19 +145,19 @@ void ActionManager::removeAction(Action* action) {
     if (!action || !action->running_) return;
     size_t slot = slotOf(action->getOriginalTarget());
     if (slot == SIZE_MAX) return;
-    auto& actions = elements_[slot].actions;
-    auto found = std::find(actions.begin(), actions.end(), action);
-    if (found == actions.end()) return;
-    removeAt(slot, static_cast<size_t>(found - actions.begin()));
+    size_t index = elements_[slot].find(action);
+    if (index == SIZE_MAX) return;
+    removeAt(slot, index);
     dropIfEmpty(slot);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     size_t slot = slotOf(target);
     if (slot == SIZE_MAX) return;
-    auto& actions = elements_[slot].actions;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i] && actions[i]->getTag() == tag) {
+    const Element& element = elements_[slot];
+    for (size_t i = 0; i < element.slots; ++i) {
+        Action* action = element.at(i);
+        if (action && action->getTag() == tag) {
             removeAt(slot, i);
             break;
         }
@@ -136,21 +168,38 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     size_t slot = slotOf(target);
     if (slot == SIZE_MAX) return;
-    auto& actions = elements_[slot].actions;
+    Element& element = elements_[slot];
     if (updating_) {
-        for (size_t i = 0; i < actions.size(); ++i)
-            if (actions[i]) removeAt(slot, i);
+        for (size_t i = 0; i < element.slots; ++i)
+            if (element.at(i)) removeAt(slot, i);
+        return;
+    }
+    if (cleanupDepth_ > 0) {
+        // Held until the cleanup ends; the node leaves the manager now.
+        for (size_t i = 0; i < element.slots; ++i)
+            element.at(i)->running_ = false;
+        element.live = 0;
+        element.leaving = target;
+        element.target = nullptr;
+        target->actionSlot_ = SIZE_MAX;
+        --liveSlots_;
+        ++deadSlots_;
+        leavingSlots_.push_back(slot);
         return;
     }
     // Releasing may run destructors; take the actions out first.
-    std::vector<Action*> removed;
-    removed.swap(actions);
-    elements_[slot].first = nullptr;
-    elements_[slot].live = 0;
-    for (Action* action : removed)
+    Action* first = element.first;
+    std::vector<Action*> more;
+    more.swap(element.more);
+    element.first = nullptr;
+    element.slots = 0;
+    element.live = 0;
+    if (first) first->running_ = false;
+    for (Action* action : more)
         action->running_ = false;
     dropIfEmpty(slot);
-    for (Action* action : removed)
+    if (first) first->release();
+    for (Action* action : more)
         action->release();
 }
 
@@ -166,8 +215,10 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Element* element = find(target);
     if (!element) return nullptr;
-    for (Action* action : element->actions)
+    for (size_t i = 0; i < element->slots; ++i) {
+        Action* action = element->at(i);
         if (action && action->getTag() == tag) return action;
+    }
     return nullptr;
 }
 
@@ -196,20 +247,59 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused;
 }
 
+void ActionManager::releaseLeaving(Element& element) {
+    Node* target = element.leaving;
+    Action* first = element.first;
+    std::vector<Action*> more;
+    more.swap(element.more);
+    element.leaving = nullptr;
+    element.first = nullptr;
+    element.slots = 0;
+    // Destructors may come back here; the element is dead by now.
+    target->release();
+    if (first) first->release();
+    for (Action* action : more)
+        action->release();
+}
+
+void ActionManager::endCleanup() {
+    assert(cleanupDepth_ > 0 && "endCleanup without beginCleanup");
+    if (cleanupDepth_ == 0 || --cleanupDepth_ > 0) return;
+    // Releasing may start another cleanup (a destructor removing a child); it queues its own nodes and ends them.
+    ++cleanupDepth_;
+    while (!leavingSlots_.empty()) {
+        std::vector<size_t> slots;
+        slots.swap(leavingSlots_);
+        if (slots.size() * 8 >= elements_.size()) {
+            // Many: walk the elements in their order, so the actions' memory is read front to back.
+            for (size_t slot = 0; slot < elements_.size(); ++slot) {
+                if (slot + 8 < elements_.size() && elements_[slot + 8].leaving) {
+                    __builtin_prefetch(elements_[slot + 8].leaving);
+                    __builtin_prefetch(elements_[slot + 8].first);
+                }
+                if (elements_[slot].leaving) releaseLeaving(elements_[slot]);
+            }
+        } else {
+            for (size_t slot : slots)
+                if (elements_[slot].leaving) releaseLeaving(elements_[slot]);
+        }
+    }
+    --cleanupDepth_;
+    compactSlots();
+}
+
 void ActionManager::finishUpdate() {
     std::vector<Node*> released;
     for (size_t slot : dirtySlots_) {
         Element& element = elements_[slot];
         element.dirty = false;
-        auto& actions = element.actions;
-        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-        element.syncFirst();
-        if (actions.empty() && element.target) {
+        element.eraseNulls();
+        if (element.slots == 0 && element.target) {
             released.push_back(element.target);
             element.target->actionSlot_ = SIZE_MAX;
             element.target = nullptr;
             --liveSlots_;
-            actions.shrink_to_fit();
+            std::vector<Action*>().swap(element.more);
             ++deadSlots_;
         }
     }
@@ -231,23 +321,21 @@ void ActionManager::update(float dt) {
     // actions carry a later first pass.
     for (size_t i = 0; i < elements_.size(); ++i) {
         // The nodes and actions lie all over the heap: ask for the next ones' memory early.
-        if (i + 8 < elements_.size() && elements_[i + 8].actions.size() > 1)
-            __builtin_prefetch(elements_[i + 8].actions.data());
         if (i + 4 < elements_.size()) {
             const Element& ahead = elements_[i + 4];
             __builtin_prefetch(ahead.target);
             if (ahead.first) __builtin_prefetch(ahead.first);
         }
         if (elements_[i].paused || !elements_[i].target) continue;
-        for (size_t j = 0; j < elements_[i].actions.size(); ++j) {
-            Action* action = j == 0 ? elements_[i].first : elements_[i].actions[j];
+        for (size_t j = 0; j < elements_[i].slots; ++j) {
+            Action* action = elements_[i].at(j);
             if (!action || action->firstPass_ > pass_) continue;
             // An action removed during its step stays alive until the end of the update.
             action->step(dt);
-            if (action->isDone() && elements_[i].actions[j] == action) {
+            if (action->isDone() && j < elements_[i].slots && elements_[i].at(j) == action) {
                 action->stop();
                 // stop() may have removed it as well.
-                if (elements_[i].actions[j] == action) removeAt(i, j);
+                if (j < elements_[i].slots && elements_[i].at(j) == action) removeAt(i, j);
             }
             if (elements_[i].paused) break;
         }

@@ -13,7 +13,8 @@ class Node;
 /// It retains each running action and, while it has actions, their node. update() steps the nodes in the order
 /// they got their first action and each node's actions in the order they were added; an action added during
 /// update() takes its first step in the next frame. Any number of actions, of any kind, run side by side on a node.
-/// Adding and removing cost O(actions of the node); an action removed during update() is released at its end.
+/// Adding and removing cost O(actions of the node); an action removed during update() is released at its end, and
+/// the actions a cleanup stops at the cleanup's end.
 class ActionManager {
 public:
     ActionManager();
@@ -40,19 +41,34 @@ public:
     /// One frame of `dt` seconds.
     void update(float dt);
 
+    /// Between these two (calls nest; Node::cleanup makes them), the actions of nodes that stop them all are
+    /// released at the end, and with them the manager's hold on those nodes, in the order the nodes got their
+    /// first action, which is the order the actions' memory was made in. The nodes leave the manager at once.
+    void beginCleanup() { ++cleanupDepth_; }
+    void endCleanup();
+
 private:
     struct Element {
         // Null once the element is dead; its slot is reused by the next compaction.
         Node* target = nullptr;
+        // A node that left during a cleanup, held with its actions until the cleanup ends.
+        Node* leaving = nullptr;
         bool paused = false;
-        // Set when an update left null slots in `actions`.
+        // Set when an update left null slots.
         bool dirty = false;
-        // Null slots are actions removed during an update, erased at its end.
-        std::vector<Action*> actions;
-        // actions[0], kept here so a node with one action costs the update no read of the list.
+        // The node's actions in the order they were added: slot 0 here, the others in `more`, so a node with one
+        // action needs no list of its own. Null slots are actions removed during an update, erased at its end.
         Action* first = nullptr;
+        size_t slots = 0;
+        std::vector<Action*> more;
         size_t live = 0;
-        void syncFirst() { first = actions.empty() ? nullptr : actions[0]; }
+
+        Action* at(size_t index) const { return index == 0 ? first : more[index - 1]; }
+        void clear(size_t index) { (index == 0 ? first : more[index - 1]) = nullptr; }
+        void push(Action* action);
+        void erase(size_t index);
+        void eraseNulls();
+        size_t find(const Action* action) const;
     };
 
     /// The node's slot, or SIZE_MAX when it has no element.
@@ -65,11 +81,16 @@ private:
     /// End of an update: erases the null slots it left and releases what it removed.
     void finishUpdate();
     void compactSlots();
+    /// Releases a leaving element's node and actions; the element is dead after it.
+    void releaseLeaving(Element& element);
 
     // Elements in the order of their targets' first action; dead slots are skipped.
     std::vector<Element> elements_;
     size_t liveSlots_ = 0, deadSlots_ = 0;
     bool updating_ = false;
+    unsigned cleanupDepth_ = 0;
+    // Slots of elements whose nodes left during the current cleanup.
+    std::vector<size_t> leavingSlots_;
     unsigned long pass_ = 0;
     // Filled during an update only.
     std::vector<size_t> dirtySlots_;

@@ -56,19 +56,29 @@ DelayTime* DelayTime::create(float duration) {
 
 // Sequence
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0), actions_(actions) {
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(0), count_(actions.size()) {
+    if (count_ > 0) {
+        void* block = ActionPool::allocate(count_ * (sizeof(FiniteTimeAction*) + sizeof(double)));
+        actions_ = static_cast<FiniteTimeAction**>(block);
+        ends_ = reinterpret_cast<double*>(actions_ + count_);
+    }
     double end = 0;
-    for (FiniteTimeAction* action : actions_) {
-        action->retain();
-        end += action->getDuration();
-        ends_.push_back(end);
+    for (size_t i = 0; i < count_; ++i) {
+        actions_[i] = actions[i];
+        actions_[i]->retain();
+        end += actions_[i]->getDuration();
+        ends_[i] = end;
     }
     duration_ = static_cast<float>(end);
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* action : actions_)
-        action->release();
+    // Ask for every part's memory before the first is freed, so their cache misses overlap.
+    for (size_t i = 0; i < count_; ++i)
+        __builtin_prefetch(actions_[i]);
+    for (size_t i = 0; i < count_; ++i)
+        actions_[i]->release();
+    if (actions_) ActionPool::deallocate(actions_, count_ * (sizeof(FiniteTimeAction*) + sizeof(double)));
 }
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
@@ -79,13 +89,18 @@ Sequence* Sequence::createWithArray(const Array* actions) {
     return createWithVector(fromArray(actions));
 }
 
+const std::vector<FiniteTimeAction*>& Sequence::getActions() const {
+    if (actionList_.size() != count_) actionList_.assign(actions_, actions_ + count_);
+    return actionList_;
+}
+
 Sequence* Sequence::copy() const {
-    return createWithVector(copies(actions_));
+    return createWithVector(copies(std::vector<FiniteTimeAction*>(actions_, actions_ + count_)));
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> reversed = reverses(actions_);
-    if (reversed.size() != actions_.size()) {
+    std::vector<FiniteTimeAction*> reversed = reverses(std::vector<FiniteTimeAction*>(actions_, actions_ + count_));
+    if (reversed.size() != count_) {
         log("ACTION: Sequence has no reverse (an action in it has none)");
         return nullptr;
     }
@@ -100,7 +115,7 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::setCurrent(long index) {
     current_ = index;
-    if (index < 0 || index >= static_cast<long>(actions_.size())) {
+    if (index < 0 || index >= static_cast<long>(count_)) {
         currentAction_ = nullptr;
         return;
     }
@@ -117,7 +132,7 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-    const long count = static_cast<long>(actions_.size());
+    const long count = static_cast<long>(count_);
     if (count == 0) return;
     double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
     // Most frames fall inside the current action.

@@ -41,7 +41,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
+    /// Built on the first call.
+    const std::vector<FiniteTimeAction*>& getActions() const;
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
@@ -53,8 +54,11 @@ private:
     double currentStart_ = 0, currentEnd_ = 0, currentDuration_ = 0;
     // Index of the action started and not yet finished; -1 before the first starts.
     long current_ = -1;
-    std::vector<FiniteTimeAction*> actions_;
-    std::vector<double> ends_;
+    // The actions and their end times, in one pool block (count_ pointers, then count_ ends).
+    size_t count_ = 0;
+    FiniteTimeAction** actions_ = nullptr;
+    double* ends_ = nullptr;
+    mutable std::vector<FiniteTimeAction*> actionList_;
 };
 
 /// Runs its actions side by side; lasts as long as the longest. Retains its actions.

@@ -285,11 +285,17 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    // The subtree's actions are released together at the end, in the order of their memory.
+    ActionManager* actions = actionManager();
+    actions->beginCleanup();
     stopAllActions();
     unscheduleAllSelectors();
-    RetainedSnapshot children(children_);
-    for (Node* child : children.items)
-        if (child->parent_ == this) child->cleanup();
+    {
+        RetainedSnapshot children(children_);
+        for (Node* child : children.items)
+            if (child->parent_ == this) child->cleanup();
+    }
+    actions->endCleanup();
 }
 
 Action* Node::runAction(Action* action) {

@@ -255,6 +255,78 @@ TEST_F(ActionTest, NodesLeavingKeepTheOthersRunningInOrder) {
     EXPECT_EQ(Director::getInstance()->getActionManager()->numberOfRunningActions(), 2u * (2 + 75));
 }
 
+// An action that reports its destruction.
+class Mortal : public ActionInterval {
+public:
+    Mortal(float duration, std::function<void()> onDeath) : ActionInterval(duration), onDeath_(std::move(onDeath)) {}
+    ~Mortal() override { onDeath_(); }
+    Mortal* copy() const override { return autoreleased(new Mortal(duration_, onDeath_)); }
+
+private:
+    std::function<void()> onDeath_;
+};
+
+// A cleanup releases the actions of the nodes it stops by its end, whether it takes one node of many or the whole
+// scene; the nodes leave the manager at once, one kept elsewhere stays valid and runs again, and a destructor that
+// cleans up another node in the middle of it is safe.
+TEST_F(ActionTest, CleanupReleasesTheActionsOfItsNodes) {
+    enum class Leave { OneNode, WholeScene };
+    // Outlives the nodes of every round (the first round's scene goes at the start of the next).
+    int deaths = 0;
+    for (Leave leave : {Leave::OneNode, Leave::WholeScene}) {
+        SCOPED_TRACE(leave == Leave::OneNode ? "one node" : "whole scene");
+        Scene* stage = Scene::create();
+        Director::getInstance()->replaceScene(stage);
+        driver.advance(1);
+        constexpr int kCount = 200;
+        deaths = 0;
+        std::vector<Node*> nodes;
+        for (int i = 0; i < kCount; ++i) {
+            Node* n = Node::create();
+            // Children at other z-orders than the order they got their actions in.
+            stage->addChild(n, (i * 7) % 5);
+            nodes.push_back(n);
+            n->runAction(RepeatForever::create(Sequence::create(autoreleased(new Mortal(0.1f, [&deaths] { ++deaths; })),
+                                                                MoveBy::create(0.1f, Point(6, 0)))));
+        }
+        // Node 3's mortal, when it goes, takes node 4 out of the scene with a cleanup of its own.
+        Node* fourth = nodes[4];
+        nodes[3]->runAction(autoreleased(new Mortal(5, [&deaths, fourth] {
+            ++deaths;
+            fourth->removeFromParent(true);
+        })));
+        Node* kept = nodes[3];
+        kept->retain();
+        driver.advance(3);
+
+        ActionManager* manager = Director::getInstance()->getActionManager();
+        if (leave == Leave::OneNode) {
+            kept->removeFromParent(true);
+            EXPECT_EQ(deaths, 2 + 1) << "node 3's two mortals and node 4's";
+            EXPECT_EQ(manager->numberOfRunningActions(), size_t(kCount - 2));
+            // One round of the others' sequence moves them by 6.
+            const float before = nodes[5]->getPositionX();
+            driver.advance(12);
+            EXPECT_NEAR(nodes[5]->getPositionX() - before, 6, 1e-3) << "the others still run";
+        } else {
+            Director::getInstance()->replaceScene(Scene::create());
+            driver.advance(1);
+            EXPECT_EQ(deaths, kCount + 1);
+            EXPECT_EQ(manager->numberOfRunningActions(), 0u);
+        }
+        EXPECT_EQ(kept->numberOfRunningActions(), 0u);
+        EXPECT_EQ(kept->getParent(), nullptr);
+        EXPECT_EQ(kept->getReferenceCount(), 1u) << "only the test holds node 3";
+        Director::getInstance()->getRunningScene()->addChild(kept);
+        kept->setPosition(Point(0, 0));
+        kept->runAction(MoveBy::create(0.5f, Point(30, 0)));
+        driver.advance(15);
+        EXPECT_NEAR(kept->getPositionX(), 15, 1e-3);
+        kept->removeFromParent(true);
+        kept->release();
+    }
+}
+
 TEST_F(ActionTest, StopAndTags) {
     Action* move = node->runAction(MoveBy::create(1, Point(60, 0)));
     move->setTag(5);
