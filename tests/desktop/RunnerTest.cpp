@@ -1,5 +1,6 @@
 // Runs the built host as a program: the scripted runner's files, exit statuses and the --stats line.
 #include "engine/render/EglOffscreenContext.h"
+#include "tests/support/ServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,32 @@ TEST(Runner, WindowAndSoundLibrariesLoadOnlyForAWindow) {
     EXPECT_NE(window.err.find("libSDL2-2.0.so.0"), std::string::npos);
     EXPECT_NE(window.err.find("HOST: first frame drawn"), std::string::npos) << window.err;
     EXPECT_EQ(window.err.find("LIBRARY:"), std::string::npos) << window.err;
+}
+
+// libcurl is loaded at the first request, not at the start: the launch's requests and downloads still reach the
+// maker's test server through it.
+TEST(Runner, HttpLibraryLoadsAtTheFirstRequestAndCarriesTheLaunchRequests) {
+    lmtest::ServerProcess server(
+        {LM_PYTHON3, LM_MAKER_SERVER, "--assets", LM_ASSETS_DIR, "--port", "0", "--watch-stdin"});
+    ASSERT_GT(server.port(), 0) << "the maker's test server did not start";
+    std::string data = ownTemp("runner_net_data");
+    std::system(("rm -rf '" + data + "'").c_str());
+    // The requests run on workers: the script waits for them.
+    std::string script = writeFile("runner_net.script", "5 idle\n");
+    HostRun run =
+        runHost("--no-render --launch-flag --frames 10 --server http://127.0.0.1:" + std::to_string(server.port()) +
+                    "/ --data " + data + " --script " + script,
+                "env LD_DEBUG=files");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("file=libcurl.so.4 [0];  dynamically loaded by"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("file=libcurl.so.4 [0];  needed by"), std::string::npos) << "libcurl loaded at the start";
+    EXPECT_EQ(run.err.find("NET: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("LIBRARY: "), std::string::npos) << run.err;
+    std::ifstream downloaded(data + "/sdcard/com.vantel.lorimat/en/img/ad/car1_en.png", std::ios::binary);
+    char magic[4] = {};
+    downloaded.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "the launch's ad image was not downloaded";
+    std::system(("rm -rf '" + data + "'").c_str());
 }
 
 TEST(Runner, BadInputExitsWithStatusTwo) {
