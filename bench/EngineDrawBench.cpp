@@ -1,6 +1,6 @@
 // App-side cost of drawing: the batcher given a frame of quads, and a whole frame of sprites (visit and batcher),
 // each over GL calls that do nothing, beside a bare loop that writes the same quads into one buffer and makes one
-// draw call.
+// draw call. Before timing, each benchmark checks that both sides hand GL the same bytes.
 //
 // GL is replaced in this program by the counting no-op functions below, so the figures are the engine's own CPU
 // time. Counters: "x_bare" is the engine's time over the floor's (interleaved runs); the others are GL calls a frame.
