@@ -3,7 +3,8 @@
 // a pixel.
 //
 // Both are new processes timed the same way, from the spawn to the line they write once their first frame is done.
-// Counter "x_bare": the host's time over the floor's, runs interleaved.
+// Counter "x_bare": the host's time over the floor's, runs interleaved; "host_before_main_ms": the part of the host's
+// time spent before its main() (loading and relocating its libraries), from the time its own line reports.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,7 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Seconds from the spawn until the child writes "first frame drawn" to its standard error; -1 when it never does.
-double timeToFirstFrame(std::vector<std::string> args) {
+// reportedMs: the milliseconds the line itself gives ("first frame drawn 61.2 ms after start"), -1 without.
+double timeToFirstFrame(std::vector<std::string> args, double* reportedMs = nullptr) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -50,6 +52,9 @@ double timeToFirstFrame(std::vector<std::string> args) {
         }
         int status = 0;
         waitpid(pid, &status, 0);
+        const std::string reported = "first frame drawn ";
+        size_t line = text.find(reported);
+        if (reportedMs) *reportedMs = line == std::string::npos ? -1 : std::atof(text.c_str() + line + reported.size());
     }
     close(pipeFds[0]);
     return seconds;
@@ -64,22 +69,25 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const std::vector<std::string> host = {LM_HOST_PATH, "--headless", "--launch-flag", "--frames", "1",
                                            "--data",     data};
     const std::vector<std::string> floor = {LM_FLOOR_PATH};
-    double hostTime = 0, floorTime = 0;
+    double hostTime = 0, floorTime = 0, beforeMain = 0;
     for (auto _ : state) {
-        double h = timeToFirstFrame(host);
+        double inMain = -1;
+        double h = timeToFirstFrame(host, &inMain);
         double f = timeToFirstFrame(floor);
-        if (h < 0 || f < 0) {
+        if (h < 0 || f < 0 || inMain < 0) {
             state.SkipWithError("no first frame (no EGL device?)");
             break;
         }
         hostTime += h;
         floorTime += f;
+        beforeMain += h * 1e3 - inMain;
         state.SetIterationTime(h);
     }
     std::string removal = std::string("rm -rf ") + data;
     if (std::system(removal.c_str()) != 0) state.counters["cleanup_failed"] = 1;
     state.counters["x_bare"] = floorTime > 0 ? hostTime / floorTime : 0;
     state.counters["floor_ms"] = floorTime / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["host_before_main_ms"] = beforeMain / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
