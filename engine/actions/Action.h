@@ -45,13 +45,24 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
-    Node* target_ = nullptr;
-    Node* originalTarget_ = nullptr;
+    /// Composites name the part their next step goes to first, so the action manager can ask for its memory early.
+    void setHotPart(Action* part) { hotPart_ = part; }
 
 private:
     friend class ActionManager;
+    // Declared first: it fills the room Ref leaves.
     int tag_ = kInvalidTag;
-    unsigned long firstPass_ = 0;
+
+protected:
+    Node* target_ = nullptr;
+
+private:
+    Action* hotPart_ = nullptr;
+
+protected:
+    Node* originalTarget_ = nullptr;
+
+private:
     bool running_ = false;
 };
 
@@ -78,7 +89,16 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) final {
         elapsed_ += dt;
-        update(isDone() ? 1.0f : static_cast<float>(elapsed_ / duration_));
+        if (isDone()) {
+            update(1.0f);
+            return;
+        }
+        // A multiplication in place of a division; the inverse follows any change of the duration.
+        if (inverseOf_ != duration_) {
+            inverseOf_ = duration_;
+            inverse_ = 1.0 / duration_;
+        }
+        update(static_cast<float>(elapsed_ * inverse_));
     }
     /// Seconds stepped since the start.
     double getElapsed() const { return elapsed_; }
@@ -87,6 +107,10 @@ protected:
     static constexpr double kTimeTolerance = 1e-6;
     explicit ActionInterval(float duration) { duration_ = duration; }
     double elapsed_ = 0;
+
+private:
+    double inverse_ = 0;
+    float inverseOf_ = 0;
 };
 
 /// An action that happens at once, at its first step.

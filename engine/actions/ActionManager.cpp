@@ -88,7 +88,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Element& element = elements_[slot];
     action->retain();
     action->running_ = true;
-    action->firstPass_ = updating_ ? pass_ + 1 : pass_;
+    if (updating_ && element.addedPass != pass_) {
+        element.addedPass = pass_;
+        element.stepSlots = element.slots;
+    }
     element.push(action);
     ++element.live;
     action->startWithTarget(target);
@@ -314,28 +317,48 @@ void ActionManager::finishUpdate() {
         target->release();
 }
 
+namespace {
+// The first two cache lines of an object, which hold what a step reads of it.
+inline void prefetchObject(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+} // namespace
+
 void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
-    // Elements added meanwhile are appended (the vector may move: index it afresh after every step); their
-    // actions carry a later first pass.
+    // The nodes and their actions lie apart from the elements: ask for their memory a few elements ahead, one
+    // level deeper at each stage, so no step waits on a chain of cache misses.
+    constexpr size_t kAhead = 12;
+    // Elements added meanwhile are appended (the vector may move: index it afresh after every step).
     for (size_t i = 0; i < elements_.size(); ++i) {
-        // The nodes and actions lie all over the heap: ask for the next ones' memory early.
-        if (i + 4 < elements_.size()) {
-            const Element& ahead = elements_[i + 4];
-            __builtin_prefetch(ahead.target);
-            if (ahead.first) __builtin_prefetch(ahead.first);
+        if (i + kAhead < elements_.size()) {
+            const Element& ahead = elements_[i + kAhead];
+            prefetchObject(ahead.target);
+            prefetchObject(ahead.first);
+        }
+        if (i + kAhead / 2 < elements_.size()) {
+            const Action* first = elements_[i + kAhead / 2].first;
+            if (first && first->hotPart_) prefetchObject(first->hotPart_);
+        }
+        if (i + kAhead / 4 < elements_.size()) {
+            const Action* first = elements_[i + kAhead / 4].first;
+            const Action* part = first ? first->hotPart_ : nullptr;
+            if (part && part->hotPart_) prefetchObject(part->hotPart_);
         }
         if (elements_[i].paused || !elements_[i].target) continue;
-        for (size_t j = 0; j < elements_[i].slots; ++j) {
-            Action* action = elements_[i].at(j);
-            if (!action || action->firstPass_ > pass_) continue;
+        for (size_t j = 0;; ++j) {
+            const Element& element = elements_[i];
+            if (j >= (element.addedPass == pass_ ? element.stepSlots : element.slots)) break;
+            Action* action = element.at(j);
+            if (!action) continue;
             // An action removed during its step stays alive until the end of the update.
             action->step(dt);
-            if (action->isDone() && j < elements_[i].slots && elements_[i].at(j) == action) {
+            if (action->isDone() && elements_[i].at(j) == action) {
                 action->stop();
                 // stop() may have removed it as well.
-                if (j < elements_[i].slots && elements_[i].at(j) == action) removeAt(i, j);
+                if (elements_[i].at(j) == action) removeAt(i, j);
             }
             if (elements_[i].paused) break;
         }

@@ -62,6 +62,10 @@ private:
         size_t slots = 0;
         std::vector<Action*> more;
         size_t live = 0;
+        // Actions added during an update take their first step in the next: in the pass `addedPass`, only the
+        // first `stepSlots` slots step.
+        unsigned long addedPass = 0;
+        size_t stepSlots = 0;
 
         Action* at(size_t index) const { return index == 0 ? first : more[index - 1]; }
         void clear(size_t index) { (index == 0 ? first : more[index - 1]) = nullptr; }

@@ -1,6 +1,8 @@
 #include "engine/actions/ActionPool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -28,7 +30,11 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Blocks of more than two granules are whole cache lines, aligned to one, so an object touches no more lines
+// than its size needs.
+constexpr size_t kLine = 64;
 size_t classOf(size_t size) {
+    if (size > 2 * ActionPool::kGranule) size = (size + kLine - 1) / kLine * kLine;
     return size == 0 ? 0 : (size - 1) / ActionPool::kGranule;
 }
 
@@ -97,6 +103,11 @@ void* refill(size_t c) {
         return block;
     }
     const size_t bytes = (c + 1) * ActionPool::kGranule;
+    if (bytes >= kLine) {
+        // Chunks start on a line; align the cut within it.
+        auto offset = reinterpret_cast<uintptr_t>(lists.bump) % kLine;
+        if (offset != 0 && lists.bump) lists.bump = std::min(lists.bumpEnd, lists.bump + (kLine - offset));
+    }
     if (static_cast<size_t>(lists.bumpEnd - lists.bump) < bytes) {
         // The rest of the old chunk is too small for this class; it stays unused.
         void* chunk = ::operator new(kChunkBytes, kChunkAlignment);

@@ -117,12 +117,15 @@ void Sequence::setCurrent(long index) {
     current_ = index;
     if (index < 0 || index >= static_cast<long>(count_)) {
         currentAction_ = nullptr;
+        setHotPart(nullptr);
         return;
     }
     currentAction_ = actions_[static_cast<size_t>(index)];
+    setHotPart(currentAction_);
     currentStart_ = startOf(static_cast<size_t>(index));
     currentEnd_ = ends_[static_cast<size_t>(index)];
     currentDuration_ = currentAction_->getDuration();
+    currentInverse_ = currentDuration_ > 0 ? 1 / currentDuration_ : 0;
 }
 
 void Sequence::stop() {
@@ -132,15 +135,18 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-    const long count = static_cast<long>(count_);
-    if (count == 0) return;
     double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
-    // Most frames fall inside the current action.
-    if (currentAction_ && now >= currentStart_ && now < currentEnd_) {
-        double local = currentDuration_ > 0 ? (now - currentStart_) / currentDuration_ : 1;
-        currentAction_->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
+    // Most frames fall inside the current action; kept short, so it needs no stack frame.
+    if (currentAction_ && now >= currentStart_ && now < currentEnd_ && currentDuration_ > 0) {
+        currentAction_->update(static_cast<float>(std::min((now - currentStart_) * currentInverse_, 1.0)));
         return;
     }
+    advance(now);
+}
+
+void Sequence::advance(double now) {
+    const long count = static_cast<long>(count_);
+    if (count == 0) return;
     // Back in time (an ease that overshoots and returns): restart the action that holds the new time.
     if (currentAction_ && now < currentStart_) {
         currentAction_->stop();
@@ -162,7 +168,7 @@ void Sequence::update(float t) {
         if (currentAction_) currentAction_->startWithTarget(target_);
     }
     if (currentAction_) {
-        double local = currentDuration_ > 0 ? (now - currentStart_) / currentDuration_ : 1;
+        double local = currentDuration_ > 0 ? (now - currentStart_) * currentInverse_ : 1;
         currentAction_->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
     }
 }
@@ -239,6 +245,7 @@ void Spawn::update(float t) {
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(action->getDuration() * static_cast<float>(times)), inner_(action), times_(times) {
     inner_->retain();
+    setHotPart(inner_);
 }
 
 Repeat::~Repeat() {
@@ -288,6 +295,7 @@ void Repeat::update(float t) {
 
 RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
     inner_->retain();
+    setHotPart(inner_);
 }
 
 RepeatForever::~RepeatForever() {
@@ -321,6 +329,10 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
+    if (inner_->isDone()) nextRounds();
+}
+
+void RepeatForever::nextRounds() {
     // A long frame may finish several rounds; a round of no duration runs once a frame.
     for (int rounds = 0; inner_->isDone() && rounds < 1000; ++rounds) {
         double left = inner_->getElapsed() - inner_->getDuration();

@@ -48,10 +48,12 @@ private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     double startOf(size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
     void setCurrent(long index);
+    /// The frames that leave the current action.
+    __attribute__((noinline)) void advance(double now);
 
     // The current action and its span, kept here (first) so a frame inside one action reads nothing else.
     FiniteTimeAction* currentAction_ = nullptr;
-    double currentStart_ = 0, currentEnd_ = 0, currentDuration_ = 0;
+    double currentStart_ = 0, currentEnd_ = 0, currentDuration_ = 0, currentInverse_ = 0;
     // Index of the action started and not yet finished; -1 before the first starts.
     long current_ = -1;
     // The actions and their end times, in one pool block (count_ pointers, then count_ ends).
@@ -124,6 +126,8 @@ public:
 
 private:
     explicit RepeatForever(ActionInterval* action);
+    /// The inner action ended: starts it again, as often as the time left asks.
+    __attribute__((noinline)) void nextRounds();
     ActionInterval* inner_;
 };
 

@@ -12,6 +12,7 @@ constexpr float kOvershoot = 1.70158f;
 
 ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {
     inner_->retain();
+    setHotPart(inner_);
 }
 
 ActionEase::~ActionEase() {

@@ -176,30 +176,31 @@ private:
     void insertChild(Node* child, int zOrder);
     void sortChildren();
 
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    bool childrenDirty_ = false;
-    bool visiting_ = false;
-    int tag_ = kInvalidTag;
-    int zOrder_ = 0;
-    unsigned long arrival_ = 0;
+    // What actions change every frame comes first, beside the object's header, so a step reads one cache line.
+    float rotation_ = 0;
+    Point position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    Color3B color_;
+    uint8_t opacity_ = 255;
     bool visible_ = true;
     bool running_ = false;
     bool ignoreAnchor_ = false;
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
-    Point position_;
+    bool childrenDirty_ = false;
+    bool visiting_ = false;
+    // The action manager's slot for this node; it checks the slot before trusting it.
+    size_t actionSlot_ = SIZE_MAX;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    int tag_ = kInvalidTag;
+    int zOrder_ = 0;
+    unsigned long arrival_ = 0;
     Point anchorPoint_;
     Point anchorInPoints_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
-    Color3B color_;
-    uint8_t opacity_ = 255;
     Ref* userObject_ = nullptr;
     void* userData_ = nullptr;
-    // The action manager's slot for this node; it checks the slot before trusting it.
-    size_t actionSlot_ = SIZE_MAX;
 };
 
 } // namespace engine
