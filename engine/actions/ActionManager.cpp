@@ -9,6 +9,14 @@
 
 namespace engine {
 
+namespace {
+// The first two cache lines of an object, which hold what a step reads of it.
+inline void prefetchObject(const void* object) {
+    __builtin_prefetch(object);
+    __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+} // namespace
+
 void ActionManager::Element::push(Action* action) {
     if (slots == 0) {
         first = action;
@@ -317,14 +325,6 @@ void ActionManager::finishUpdate() {
         target->release();
 }
 
-namespace {
-// The first two cache lines of an object, which hold what a step reads of it.
-inline void prefetchObject(const void* object) {
-    __builtin_prefetch(object);
-    __builtin_prefetch(static_cast<const char*>(object) + 64);
-}
-} // namespace
-
 void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
@@ -335,8 +335,8 @@ void ActionManager::update(float dt) {
     for (size_t i = 0; i < elements_.size(); ++i) {
         if (i + kAhead < elements_.size()) {
             const Element& ahead = elements_[i + kAhead];
-            prefetchObject(ahead.target);
-            prefetchObject(ahead.first);
+            __builtin_prefetch(ahead.target);
+            __builtin_prefetch(ahead.first);
         }
         if (i + kAhead / 2 < elements_.size()) {
             const Action* first = elements_[i + kAhead / 2].first;
