@@ -1,5 +1,7 @@
 // Runs the built host as a program: the scripted runner's files, exit statuses and the --stats line.
 #include "engine/render/EglOffscreenContext.h"
+#include "engine/support/TestImages.h"
+#include "engine/textures/Image.h"
 #include "tests/support/ServerProcess.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,39 @@ TEST(Runner, HttpLibraryLoadsAtTheFirstRequestAndCarriesTheLaunchRequests) {
     downloaded.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "the launch's ad image was not downloaded";
     std::system(("rm -rf '" + data + "'").c_str());
+}
+
+// libtiff is loaded at the first TIFF, not at the start: the loading screen's picture given as a TIFF still shows.
+TEST(Runner, TiffLibraryLoadsAtTheFirstTiffAndDecodesIt) {
+    if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
+    // The sample assets, with the loading screen's 360 x 120 picture a red TIFF under its PNG name.
+    std::string assets = ownTemp("runner_tiff_assets");
+    ASSERT_EQ(std::system(("rm -rf '" + assets + "' && cp -rs " LM_ASSETS_DIR "/. '" + assets + "'").c_str()), 0);
+    engine_test::TiffPicture red;
+    red.width = 360;
+    red.height = 120;
+    for (int i = 0; i < red.width * red.height; ++i)
+        red.samples.insert(red.samples.end(), {255, 0, 0});
+    std::string picture = assets + "/resource-android/loading.png";
+    std::remove(picture.c_str());
+    std::ofstream(picture, std::ios::binary) << engine_test::encodeTiff(red);
+    std::string shot = ownTemp("runner_tiff.png");
+    std::remove(shot.c_str());
+
+    std::string data = ownTemp("runner_tiff_data");
+    HostRun run =
+        runHost("--headless --launch-flag --frames 1 --data " + data + " --assets " + assets + " --shot 0:" + shot,
+                "env LD_DEBUG=files");
+    std::system(("rm -rf '" + assets + "' '" + data + "'").c_str());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("file=libtiff.so.6 [0];  dynamically loaded by"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("file=libtiff.so.6 [0];  needed by"), std::string::npos) << "libtiff loaded at the start";
+    EXPECT_EQ(run.err.find("IMAGE: "), std::string::npos) << run.err;
+    engine::Image frame;
+    ASSERT_TRUE(frame.initWithImageFile(shot));
+    // Left of the label, inside the picture, which the screen centres.
+    const unsigned char* pixel = frame.getData() + (384 * frame.getWidth() + 345) * 4;
+    EXPECT_EQ(std::vector<int>(pixel, pixel + 4), (std::vector<int>{255, 0, 0, 255}));
 }
 
 TEST(Runner, BadInputExitsWithStatusTwo) {
