@@ -47,6 +47,8 @@ public:
 protected:
     /// Composites name the part their next step goes to first, so the action manager can ask for its memory early.
     void setHotPart(Action* part) { hotPart_ = part; }
+    /// For actions that never end by themselves (isDone() always false), so the manager need not ask after a step.
+    void setEndless() { endless_ = true; }
 
 private:
     friend class ActionManager;
@@ -64,6 +66,7 @@ protected:
 
 private:
     bool running_ = false;
+    bool endless_ = false;
 };
 
 /// An action with a duration in seconds.

@@ -355,7 +355,7 @@ void ActionManager::update(float dt) {
             if (!action) continue;
             // An action removed during its step stays alive until the end of the update.
             action->step(dt);
-            if (action->isDone() && elements_[i].at(j) == action) {
+            if (!action->endless_ && action->isDone() && elements_[i].at(j) == action) {
                 action->stop();
                 // stop() may have removed it as well.
                 if (elements_[i].at(j) == action) removeAt(i, j);

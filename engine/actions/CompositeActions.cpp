@@ -296,6 +296,7 @@ void Repeat::update(float t) {
 RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
     inner_->retain();
     setHotPart(inner_);
+    setEndless();
 }
 
 RepeatForever::~RepeatForever() {

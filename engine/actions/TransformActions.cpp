@@ -33,8 +33,8 @@ void MoveBy::update(float t) {
     // Whatever moved the node since our last update (another move) is kept.
     start_ = start_ + (target_->getPosition() - previous_);
     Point position = start_ + delta_ * t;
-    target_->setPosition(position);
     previous_ = position;
+    target_->setPosition(position);
 }
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
@@ -230,8 +230,8 @@ void RotateBy::update(float t) {
     if (!target_) return;
     start_ += target_->getRotation() - previous_;
     float rotation = start_ + delta_ * t;
-    target_->setRotation(rotation);
     previous_ = rotation;
+    target_->setRotation(rotation);
 }
 
 } // namespace engine
