@@ -1,5 +1,5 @@
-// libcurl, loaded by the host at its first call instead of at the start: libcurl and the thirty libraries it needs
-// are a third of what the host would load before its first frame. The definitions below stand in for the libcurl
+// libcurl, loaded by the host at its first call instead of at the start: it brings 26 libraries that nothing else
+// needs, half of what the host would load before its first frame. The definitions below stand in for the libcurl
 // calls the framework makes and forward them to the library once it is loaded; linked into the host alone, which is
 // linked with --as-needed and so does not need libcurl at the start. Tests link libcurl itself.
 #include "engine/platform/SharedLibrary.h"
