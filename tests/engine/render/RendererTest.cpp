@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 using namespace engine;
@@ -457,26 +458,31 @@ TEST_F(RenderTest, ATextureChangingInTheMiddleOfABatchKeepsEachQuadsPixels) {
                                 Color4B(255, 255, 255, 255));
     };
     const BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    auto solid = [](Rgba c) {
+        std::vector<unsigned char> rgba;
+        for (int i = 0; i < 4 * 4; ++i)
+            rgba.insert(rgba.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                     static_cast<unsigned char>(c.b), static_cast<unsigned char>(c.a)});
+        return rgba;
+    };
     Texture2D* other = solidTexture(4, 4, kGreen);
     other->retain();
-    Texture2D* first = solidTexture(4, 4, kRed);
-    first->retain();
+    // Owned here alone, so that it can be freed in the middle of the frame.
+    auto* first = new Texture2D();
+    ASSERT_TRUE(first->initWithData(solid(kRed).data(), 4, 4, true));
 
     renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
     renderer_->drawQuad(first, blend, square(0));
     renderer_->drawQuad(other, blend, square(1));
     renderer_->drawQuad(first, blend, square(2));
-    std::vector<unsigned char> blue(4 * 4 * 4);
-    for (size_t i = 0; i < blue.size(); i += 4)
-        blue[i + 2] = blue[i + 3] = 255;
-    ASSERT_TRUE(first->updatePixels(blue.data(), 4, 4));
+    ASSERT_TRUE(first->updatePixels(solid(kBlue).data(), 4, 4));
     renderer_->drawQuad(first, blend, square(3));
-    // Freed while queued; the allocator may well hand its memory to the next texture.
     renderer_->drawQuad(first, blend, square(4));
-    first->release();
-    Texture2D* second = new Texture2D();
-    std::vector<unsigned char> white(4 * 4 * 4, 255);
-    ASSERT_TRUE(second->initWithData(white.data(), 4, 4, true));
+    // Freed while queued, and the next texture made in the very same memory.
+    void* memory = first;
+    first->~Texture2D();
+    auto* second = new (memory) Texture2D();
+    ASSERT_TRUE(second->initWithData(solid({255, 255, 255, 255}).data(), 4, 4, true));
     renderer_->drawQuad(second, blend, square(5));
     renderer_->drawQuad(other, blend, square(6));
     renderer_->endFrame();
