@@ -128,6 +128,24 @@ void applyEvent(engine::HeadlessDriver& driver, const ScriptEvent& e) {
     }
 }
 
+// Launches the application delegate and shows --start's controller, if any: kHostOk, or the status to exit with.
+int startApp(engine::HeadlessDriver& driver, AppDelegate& app, const std::string& startController) {
+    if (driver.launch(app) != 0) {
+        std::fprintf(stderr, "lorimat-host: the application did not launch\n");
+        return kHostFailed;
+    }
+    if (startController.empty()) return kHostOk;
+    lorimat::LMDirector* lmDirector = lorimat::LMDirector::getInstance();
+    lorimat::LMController* start = lmDirector->getController(startController);
+    if (!start) {
+        std::fprintf(stderr, "lorimat-host: --start: \"%s\" names no controller\n", startController.c_str());
+        return kHostBadInput;
+    }
+    // The scene takes over the controller's construction reference.
+    lmDirector->replaceScene(lorimat::LMScene::create(start));
+    return kHostOk;
+}
+
 } // namespace
 
 int runHost(const HostConfig& config, Clock::time_point started) {
@@ -203,28 +221,17 @@ int runHost(const HostConfig& config, Clock::time_point started) {
 
         // The system starts as on the device: the engine launches the application delegate.
         AppDelegate app;
-        if (driver.launch(app) != 0) {
-            std::fprintf(stderr, "lorimat-host: the application did not launch\n");
-            return kHostFailed;
-        }
-        if (!config.startController.empty()) {
-            lorimat::LMDirector* lmDirector = lorimat::LMDirector::getInstance();
-            lorimat::LMController* start = lmDirector->getController(config.startController);
-            if (!start) {
-                std::fprintf(stderr, "lorimat-host: --start: \"%s\" names no controller\n",
-                             config.startController.c_str());
-                return kHostBadInput;
-            }
-            // The scene takes over the controller's construction reference.
-            lmDirector->replaceScene(lorimat::LMScene::create(start));
-        }
+        // A start that fails runs no frame but still ends below, after the workers the launch began.
+        status = startApp(driver, app, config.startController);
+        const bool launched = status == kHostOk;
+        const long frameCount = launched ? frames : 0;
 
         FrameStats stats;
         const lorimat::LMController* shownController = nullptr;
         size_t nextEvent = 0, nextShot = 0;
         bool firstDrawn = false;
         const double frameMs = 1000.0 / 60;
-        for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+        for (long frame = 0; frameCount < 0 || frame < frameCount; ++frame) {
             Clock::time_point frameStart = Clock::now();
             for (; nextEvent < events.size() && events[nextEvent].frame <= frame; ++nextEvent)
                 applyEvent(driver, events[nextEvent]);
@@ -258,7 +265,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
                 if (left > 1) engine::SdlLibrary::get()->SDL_Delay(static_cast<Uint32>(left));
             }
         }
-        if (config.stats)
+        if (config.stats && launched)
             std::printf(
                 "%s\n",
                 stats.line(engine::Texture2D::liveCount(), engine::Texture2D::liveBytes(), FrameStats::residentKb())

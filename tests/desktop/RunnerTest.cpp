@@ -173,6 +173,24 @@ TEST(Runner, HttpLibraryLoadsAtTheFirstRequestAndCarriesTheLaunchRequests) {
     std::system(("rm -rf '" + data + "'").c_str());
 }
 
+// A start that fails after the launch still waits for the workers the launch began before the process ends: the
+// launch's ad image is there, whole, when the host has exited.
+TEST(Runner, AFailedStartWaitsForTheLaunchWorkers) {
+    lmtest::ServerProcess server(
+        {LM_PYTHON3, LM_MAKER_SERVER, "--assets", LM_ASSETS_DIR, "--port", "0", "--watch-stdin"});
+    ASSERT_GT(server.port(), 0) << "the maker's test server did not start";
+    std::string data = ownTemp("runner_failed_start_data");
+    std::system(("rm -rf '" + data + "'").c_str());
+    HostRun run = runHost("--no-render --launch-flag --start NoSuchController --server http://127.0.0.1:" +
+                          std::to_string(server.port()) + "/ --data " + data);
+    EXPECT_EQ(run.status, 2) << run.err;
+    std::ifstream downloaded(data + "/sdcard/com.vantel.lorimat/en/img/ad/car1_en.png", std::ios::binary);
+    char magic[4] = {};
+    downloaded.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "the host ended before the launch's workers";
+    std::system(("rm -rf '" + data + "'").c_str());
+}
+
 // libtiff is loaded at the first TIFF, not at the start: the loading screen's picture given as a TIFF still shows.
 TEST(Runner, TiffLibraryLoadsAtTheFirstTiffAndDecodesIt) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
