@@ -42,7 +42,7 @@ void drawParticles(Renderer& renderer, const ParticleSystem& system, const Affin
     TextureArea area;
     if (texture) area.textureSizeInPixels = texture->getContentSizeInPixels();
     area.rectInPixels = Rect(Point(), area.textureSizeInPixels);
-    // Untextured squares sample nothing: their coordinates stay zero.
+    // Untextured squares sample the renderer's white texture: any coordinates do.
     const QuadUV uv = texture ? makeQuadUV(area) : QuadUV();
     uint8_t opacity = system.getDisplayedOpacity();
     for (const ParticleSystem::Particle& p : system.getParticles()) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace engine {
@@ -110,6 +111,21 @@ uniform vec4 u_color;
 varying vec2 v_texCoord;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_color; })";
 
+struct ProgramSource {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+};
+// In the order of Renderer::Program.
+const ProgramSource kPrograms[] = {{"TextureColor", kTextureColorVertex, kTextureColorFragment},
+                                   {"TexturesColor", kTexturesColorVertex, kTexturesColorFragment},
+                                   {"Color", kColorVertex, kColorFragment},
+                                   {"TextureUniformColor", kTextureUniformColorVertex, kTextureUniformColorFragment}};
+static_assert(std::size(kPrograms) == static_cast<size_t>(Renderer::Program::Count), "a source for each program");
+
+// Quads drawn from the start get indices for this many at first; the buffer doubles when draws reach further.
+constexpr size_t kFirstIndexedQuads = 256;
+
 std::array<float, 16> ortho(float width, float height) {
     std::array<float, 16> m{};
     m[0] = 2.0f / width;
@@ -155,51 +171,13 @@ std::unique_ptr<Renderer> Renderer::create(GLContext& context) {
 Renderer::Renderer(GLContext& context) : context_(context), generation_(++gGenerations) {}
 
 bool Renderer::init() {
-    struct Source {
-        const char* name;
-        const char* vertex;
-        const char* fragment;
-    };
-    const Source sources[] = {{"TextureColor", kTextureColorVertex, kTextureColorFragment},
-                              {"TexturesColor", kTexturesColorVertex, kTexturesColorFragment},
-                              {"Color", kColorVertex, kColorFragment},
-                              {"TextureUniformColor", kTextureUniformColorVertex, kTextureUniformColorFragment}};
-    for (size_t i = 0; i < programs_.size(); ++i) {
-        programs_[i] = std::make_unique<GLProgram>();
-        if (!programs_[i]->build(sources[i].name, sources[i].vertex, sources[i].fragment)) return false;
-    }
-    std::vector<uint16_t> indices(kMaxQuads * 6);
-    for (size_t q = 0; q < kMaxQuads; ++q) {
-        auto base = static_cast<uint16_t>(q * 4);
-        const uint16_t quad[6] = {
-            base, uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 1), uint16_t(base + 3), uint16_t(base + 2)};
-        std::copy(quad, quad + 6, &indices[q * 6]);
-    }
-    LM_GL(glGenBuffers(1, &vertexBuffer_));
-    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
-    LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
-                       GL_STREAM_DRAW));
-    LM_GL(glBindBuffer(GL_ARRAY_BUFFER, 0));
-    LM_GL(glGenBuffers(1, &indexBuffer_));
-    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
-    LM_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
-                       indices.data(), GL_STATIC_DRAW));
-    LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+    // The one program every frame needs; the others are built when something first draws with them.
+    if (!program(Program::TextureColor).handle()) return false;
     LM_GL(glEnable(GL_BLEND));
     LM_GL(glDisable(GL_DEPTH_TEST));
     LM_GL(glDisable(GL_CULL_FACE));
     LM_GL(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     LM_GL(glPixelStorei(GL_PACK_ALIGNMENT, 1));
-    // Texture unit k feeds u_texture<k>; uniforms live in the program, so once is enough.
-    for (Program which : {Program::TextureColor, Program::TexturesColor}) {
-        const GLProgram& textured = program(which);
-        LM_GL(glUseProgram(textured.handle()));
-        for (int unit = 0; unit < kMaxBatchTextures; ++unit) {
-            std::string name = "u_texture" + std::to_string(unit);
-            int location = textured.uniformLocation(name.c_str());
-            if (location >= 0) LM_GL(glUniform1i(location, unit));
-        }
-    }
     LM_GL(glUseProgram(0));
     // A rasteriser on the CPU runs every branch of the several-texture program for every pixel, which costs more
     // than the draw calls it saves: there one texture a call.
@@ -229,9 +207,63 @@ Renderer::~Renderer() {
         texture->setHandle(0, 0);
     }
     if (current) {
+        if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
         if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
         if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
     }
+}
+
+const GLProgram& Renderer::program(Program which) {
+    const auto slot = static_cast<size_t>(which);
+    if (programs_[slot]) return *programs_[slot];
+    programs_[slot] = std::make_unique<GLProgram>();
+    GLProgram& p = *programs_[slot];
+    // A failed build is logged once and leaves handle 0.
+    if (!p.build(kPrograms[slot].name, kPrograms[slot].vertex, kPrograms[slot].fragment)) return p;
+    if (which == Program::TextureColor || which == Program::TexturesColor) {
+        // Texture unit k feeds u_texture<k>; uniforms live in the program, so once is enough.
+        LM_GL(glUseProgram(p.handle()));
+        boundProgram_ = p.handle();
+        for (int unit = 0; unit < kMaxBatchTextures; ++unit) {
+            std::string name = "u_texture" + std::to_string(unit);
+            int location = p.uniformLocation(name.c_str());
+            if (location >= 0) LM_GL(glUniform1i(location, unit));
+        }
+    }
+    return p;
+}
+
+unsigned int Renderer::whiteTexture() {
+    if (whiteTexture_) return whiteTexture_;
+    const uint8_t white[4] = {255, 255, 255, 255};
+    GLuint handle = 0;
+    LM_GL(glGenTextures(1, &handle));
+    if (!handle) return 0;
+    activateTextureUnit(0);
+    bindTextureUnit(0, handle);
+    // Sampled as every other texture is; each tap reads the one texel, so white times a colour is that colour.
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+    LM_GL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white));
+    whiteTexture_ = handle;
+    return handle;
+}
+
+void Renderer::coverIndices(size_t quads) {
+    if (quads <= indexedQuads_) return;
+    size_t count = std::min(kMaxQuads, std::max({quads, indexedQuads_ * 2, kFirstIndexedQuads}));
+    std::vector<uint16_t> indices(count * 6);
+    for (size_t q = 0; q < count; ++q) {
+        auto base = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {
+            base, uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 1), uint16_t(base + 3), uint16_t(base + 2)};
+        std::copy(quad, quad + 6, &indices[q * 6]);
+    }
+    LM_GL(glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                       indices.data(), GL_STATIC_DRAW));
+    indexedQuads_ = count;
 }
 
 void Renderer::setProjection(const Size& points) {
@@ -283,41 +315,43 @@ void Renderer::clear(const Color4F& color) {
 }
 
 int Renderer::startQuad(Texture2D* texture, const BlendFunc& blend) {
-    unsigned int handle = 0;
-    if (texture) {
-        handle = texture->needsUpload() ? textureHandle(texture) : texture->getHandle();
-        if (!handle) return -1;
-    }
-    bool textured = texture != nullptr;
+    unsigned int handle = !texture                ? whiteTexture()
+                          : texture->needsUpload() ? textureHandle(texture)
+                                                   : texture->getHandle();
+    if (!handle) return -1;
     const size_t queued = queuedQuads();
-    if (queued > 0 && (textured != batchTextured_ || blend != batchBlend_ || queued >= kMaxQuads)) flush();
+    if (queued > 0 && (blend != batchBlend_ || queued >= kMaxQuads)) flush();
     int unit = 0;
-    if (textured) {
-        while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
-            ++unit;
-        if (unit == maxBatchTextures_) {
-            flush();
-            unit = 0;
-        }
-        if (unit == batchTextureCount_) {
-            batchTextures_[static_cast<size_t>(unit)] = handle;
-            batchTextureObjects_[static_cast<size_t>(unit)] = texture;
-            ++batchTextureCount_;
-        }
-        lastUnit_ = unit;
+    while (unit < batchTextureCount_ && batchTextures_[static_cast<size_t>(unit)] != handle)
+        ++unit;
+    if (unit == maxBatchTextures_) {
+        flush();
+        unit = 0;
     }
-    batchTextured_ = textured;
+    if (unit == batchTextureCount_) {
+        batchTextures_[static_cast<size_t>(unit)] = handle;
+        batchTextureObjects_[static_cast<size_t>(unit)] = texture;
+        ++batchTextureCount_;
+    }
+    lastUnit_ = unit;
     batchBlend_ = blend;
-    texturedEnd_ = vertices_.data() + (textured ? 4 * kMaxQuads : 0);
+    texturedEnd_ = vertices_.data() + 4 * kMaxQuads;
     return unit;
 }
 
 void Renderer::bindBatchBuffers() {
     if (buffersBound_) return;
+    if (!vertexBuffer_) {
+        LM_GL(glGenBuffers(1, &vertexBuffer_));
+        LM_GL(glGenBuffers(1, &indexBuffer_));
+        LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
+        LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
+                           GL_STREAM_DRAW));
+    }
     LM_GL(glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_));
     LM_GL(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    // Every attribute stays on; the colour-only program just does not read the texture ones.
+    // Every attribute stays on; a program that does not read one just ignores it.
     LM_GL(glEnableVertexAttribArray(GLProgram::kPosition));
     LM_GL(glVertexAttribPointer(GLProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<const void*>(offsetof(QuadVertex, x))));
@@ -336,35 +370,35 @@ void Renderer::bindBatchBuffers() {
 void Renderer::flush() {
     const size_t quads = queuedQuads();
     if (quads == 0) return;
-    const Program which = !batchTextured_          ? Program::Color
-                          : batchTextureCount_ > 1 ? Program::TexturesColor
-                                                   : Program::TextureColor;
+    const Program which = batchTextureCount_ > 1 ? Program::TexturesColor : Program::TextureColor;
     const GLProgram& p = program(which);
-    useProgram(p);
-    const auto slot = static_cast<size_t>(which);
-    if (!programProjectionSet_[slot] || programProjection_[slot] != target_.projection) {
-        LM_GL(glUniformMatrix4fv(p.mvpLocation(), 1, GL_FALSE, target_.projection.data()));
-        programProjection_[slot] = target_.projection;
-        programProjectionSet_[slot] = true;
-    }
-    setBlend(batchBlend_);
-    if (batchTextured_)
+    if (p.handle()) {
+        useProgram(p);
+        const auto slot = static_cast<size_t>(which);
+        if (!programProjectionSet_[slot] || programProjection_[slot] != target_.projection) {
+            LM_GL(glUniformMatrix4fv(p.mvpLocation(), 1, GL_FALSE, target_.projection.data()));
+            programProjection_[slot] = target_.projection;
+            programProjectionSet_[slot] = true;
+        }
+        setBlend(batchBlend_);
         for (int unit = 0; unit < batchTextureCount_; ++unit)
             bindTextureUnit(unit, batchTextures_[static_cast<size_t>(unit)]);
-    bindBatchBuffers();
-    // Written on after what earlier draws use; a full buffer is orphaned, so no draw waits for another.
-    if (streamedQuads_ + quads > kMaxQuads) {
-        LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
-                           GL_STREAM_DRAW));
-        streamedQuads_ = 0;
+        bindBatchBuffers();
+        // Written on after what earlier draws use; a full buffer is orphaned, so no draw waits for another.
+        if (streamedQuads_ + quads > kMaxQuads) {
+            LM_GL(glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(QuadVertex)), nullptr,
+                               GL_STREAM_DRAW));
+            streamedQuads_ = 0;
+        }
+        coverIndices(streamedQuads_ + quads);
+        LM_GL(glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamedQuads_ * 4 * sizeof(QuadVertex)),
+                              static_cast<GLsizeiptr>(quads * 4 * sizeof(QuadVertex)), vertices_.data()));
+        // Quad q's indices name vertices 4q..4q+3: starting at the right index needs no other offset.
+        LM_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
+                             reinterpret_cast<const void*>(streamedQuads_ * 6 * sizeof(uint16_t))));
+        streamedQuads_ += quads;
+        ++drawCalls_;
     }
-    LM_GL(glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamedQuads_ * 4 * sizeof(QuadVertex)),
-                          static_cast<GLsizeiptr>(quads * 4 * sizeof(QuadVertex)), vertices_.data()));
-    // Quad q's indices name vertices 4q..4q+3: starting at the right index needs no other offset.
-    LM_GL(glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
-                         reinterpret_cast<const void*>(streamedQuads_ * 6 * sizeof(uint16_t))));
-    streamedQuads_ += quads;
-    ++drawCalls_;
     cursor_ = texturedEnd_ = vertices_.data();
     std::fill_n(batchTextureObjects_.begin(), batchTextureCount_, nullptr);
     batchTextureCount_ = 0;

@@ -31,8 +31,10 @@ struct Quad {
     QuadVertex bl, br, tl, tr;
 };
 
-/// Draws quads through GL ES 2.0. Consecutive quads that share program and blend function go out in one draw
-/// call, textured ones with up to kMaxBatchTextures textures (each vertex names its texture unit). GL state is set
+/// Draws quads through GL ES 2.0. Consecutive quads that share blend function go out in one draw call, with up to
+/// kMaxBatchTextures textures (each vertex names its texture unit); a quad without a texture samples a 1 x 1 white
+/// one the renderer owns, so it shows its vertex colours and joins the textured quads around it. Programs are built
+/// when first used, the index buffer when first drawn from and grown as draws reach further. GL state is set
 /// only when it changes; the vertex buffer is streamed (written on from where the last draw ended, orphaned when
 /// full). Also the texture backend: it uploads textures when it first draws them. One renderer at a time,
 /// engine thread only; its context must stay current while it draws.
@@ -52,7 +54,7 @@ public:
         std::array<float, 16> projection{};
     };
 
-    /// Null (logged) when the built-in programs cannot be built. Installs itself as current and as texture backend.
+    /// Null (logged) when the quad program cannot be built. Installs itself as current and as texture backend.
     static std::unique_ptr<Renderer> create(GLContext& context);
     /// The renderer in use, or null: then nothing is drawn (pure logic runs) and textures keep only their pixels.
     static Renderer* current();
@@ -85,7 +87,7 @@ public:
     /// Textures a draw call may sample, 1 to kMaxBatchTextures: kMaxBatchTextures, or 1 on a software rasteriser.
     void setMaxBatchTextures(int count);
     int getMaxBatchTextures() const { return maxBatchTextures_; }
-    /// Queues a quad; a null texture draws it in its vertex colours alone.
+    /// Queues a quad; a null texture draws it in its vertex colours alone (through the white texture).
     void drawQuad(Texture2D* texture, const BlendFunc& blend, const Quad& quad) {
         int unit = batchUnit(texture, blend);
         if (unit < 0) return;
@@ -110,7 +112,8 @@ public:
     /// For nodes that draw themselves: flushes, leaves no buffer bound (client-side arrays work) and forgets the
     /// GL state it cached, so the node may set any state. The matrix is the projection times the node's transform.
     void beginCustomDraw(const AffineTransform& nodeToWorld, std::array<float, 16>& mvp);
-    const GLProgram& program(Program which) const { return *programs_[static_cast<size_t>(which)]; }
+    /// Built on first use; one that does not build (logged once) has handle 0, and the batcher draws nothing with it.
+    const GLProgram& program(Program which);
     /// The GL name of the texture, uploading its pixels first when needed; 0 when it has none.
     unsigned int textureHandle(Texture2D* texture);
     void useProgram(const GLProgram& program);
@@ -140,8 +143,8 @@ private:
                 while (unit < batchTextureCount_ && batchTextureObjects_[static_cast<size_t>(unit)] != texture)
                     ++unit;
             }
-            // Null past the batch's textures, so a match is one of them and not null.
-            if (unit < batchTextureCount_ && !texture->needsUpload()) {
+            // Null past the batch's textures: a match is one of them, a null one the white texture.
+            if (unit < batchTextureCount_ && (!texture || !texture->needsUpload())) {
                 lastUnit_ = unit;
                 return unit;
             }
@@ -166,12 +169,19 @@ private:
     void bindBatchBuffers();
     /// Forgets every piece of GL state cached (after custom drawing, which sets what it likes).
     void forgetState();
+    /// The white texture that quads without one sample, made on first use; 0 when GL cannot make it.
+    unsigned int whiteTexture();
+    /// Makes the index buffer cover at least `quads` quads (the buffers must be bound).
+    void coverIndices(size_t quads);
 
     GLContext& context_;
     std::array<std::unique_ptr<GLProgram>, static_cast<size_t>(Program::Count)> programs_;
     unsigned int vertexBuffer_ = 0, indexBuffer_ = 0;
-    // Room for one draw call's quads; the ones before cursor_ are queued. While a textured batch is open and has
-    // room, texturedEnd_ is the end of the room, else the start, so drawQuad's quick test is one comparison.
+    // Quads the index buffer has indices for.
+    size_t indexedQuads_ = 0;
+    unsigned int whiteTexture_ = 0;
+    // Room for one draw call's quads; the ones before cursor_ are queued. While a batch is open and has room,
+    // texturedEnd_ is the end of the room, else the start, so drawQuad's quick test is one comparison.
     std::vector<QuadVertex> vertices_;
     QuadVertex* cursor_ = nullptr;
     QuadVertex* texturedEnd_ = nullptr;
@@ -180,11 +190,11 @@ private:
     size_t streamedQuads_ = 0;
     // Batch key of the queued quads: program and blend, and the textures they sample (unit = index).
     std::array<unsigned int, kMaxBatchTextures> batchTextures_{};
-    // The same textures as objects (null past batchTextureCount_), for drawQuad's quick match.
+    // The same textures as objects (null past batchTextureCount_, and for the white texture), for drawQuad's quick
+    // match.
     std::array<const Texture2D*, kMaxBatchTextures> batchTextureObjects_{};
     int batchTextureCount_ = 0;
     int maxBatchTextures_ = kMaxBatchTextures;
-    bool batchTextured_ = true;
     BlendFunc batchBlend_;
     // GL state last set; all of it forgotten after custom drawing.
     unsigned int boundProgram_ = ~0u;

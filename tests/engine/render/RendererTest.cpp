@@ -432,15 +432,38 @@ TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
     }
     drawFrame();
     EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u) << "a blend change";
-    scene_->removeAllChildren();
-    scene_->addChild(Sprite::createWithTexture(a), 0);
-    LayerColor* layer = LayerColor::create(Color4B(0, 255, 0, 255), 8, 8);
-    layer->setPosition(Point(40, 40));
-    scene_->addChild(layer, 1);
-    scene_->addChild(Sprite::createWithTexture(b), 2);
-    drawFrame();
-    EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u) << "untextured quads between";
-    expectColor(44, 44, kGreen);
+    // A colour layer between two sprites: in the sprites' blend it joins their call while a texture unit is free
+    // for the white texture it samples; in its own blend (straight alpha) it cuts the batch. Its colour comes out
+    // exactly as given either way.
+    const Rgba kOdd{37, 201, 90, 255};
+    struct Case {
+        const char* name;
+        bool spritesBlend;
+        int units;
+        unsigned expectedCalls;
+    };
+    const Case cases[] = {{"the sprites' blend", true, Renderer::kMaxBatchTextures, 1},
+                          {"the sprites' blend, one texture a call", true, 1, 3},
+                          {"its own blend", false, Renderer::kMaxBatchTextures, 3}};
+    for (const Case& c : cases) {
+        renderer_->setMaxBatchTextures(c.units);
+        scene_->removeAllChildren();
+        Sprite* below = Sprite::createWithTexture(a);
+        below->setPosition(Point(10, 10));
+        scene_->addChild(below, 0);
+        LayerColor* layer = LayerColor::create(Color4B(37, 201, 90, 255), 8, 8);
+        layer->setPosition(Point(40, 40));
+        if (c.spritesBlend) layer->setBlendFunc(below->getBlendFunc());
+        scene_->addChild(layer, 1);
+        Sprite* above = Sprite::createWithTexture(a);
+        above->setPosition(Point(20, 10));
+        scene_->addChild(above, 2);
+        drawFrame();
+        EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
+        expectColor(44, 44, kOdd, 0);
+        expectColor(10, 10, kRed, 0);
+        expectColor(20, 10, kRed, 0);
+    }
     a->release();
     b->release();
 }
@@ -496,32 +519,39 @@ TEST_F(RenderTest, ATextureChangingInTheMiddleOfABatchKeepsEachQuadsPixels) {
     other->release();
 }
 
-// A texture of an earlier batch, after quads without one, starts a textured batch again instead of joining theirs.
+// Quads without a texture sample the renderer's white texture: with a unit free they share the call of the
+// textured quads around them, with one texture a call they cut it as another texture would. Either way a texture
+// coming back after them is sampled, and they show their vertex colours.
 TEST_F(RenderTest, ATextureComingBackAfterUntexturedQuadsIsSampled) {
-    renderer_->setMaxBatchTextures(Renderer::kMaxBatchTextures);
     Texture2D* red = solidTexture(4, 4, kRed);
+    red->retain();
     const Rgba kWhite{255, 255, 255, 255};
     const struct {
         float x;
         bool textured;
     } quads[] = {{8, true}, {24, false}, {40, false}, {56, true}};
-    renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
-    for (const auto& q : quads) {
-        TextureArea area;
-        area.rectInPixels = Rect(0, 0, 4, 4);
-        area.textureSizeInPixels = Size(4, 4);
-        // White vertices: a textured quad shows its texture, one without shows white.
-        Quad quad = makeTexturedQuad(AffineTransform::translation(q.x - 4, 28), Rect(0, 0, 8, 8), area,
-                                     Color4B(255, 255, 255, 255));
-        renderer_->drawQuad(q.textured ? red : nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad);
+    for (int units : {Renderer::kMaxBatchTextures, 1}) {
+        SCOPED_TRACE(units);
+        renderer_->setMaxBatchTextures(units);
+        renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
+        for (const auto& q : quads) {
+            TextureArea area;
+            area.rectInPixels = Rect(0, 0, 4, 4);
+            area.textureSizeInPixels = Size(4, 4);
+            // White vertices: a textured quad shows its texture, one without shows white.
+            Quad quad = makeTexturedQuad(AffineTransform::translation(q.x - 4, 28), Rect(0, 0, 8, 8), area,
+                                         Color4B(255, 255, 255, 255));
+            renderer_->drawQuad(q.textured ? red : nullptr, BlendFunc::ALPHA_PREMULTIPLIED, quad);
+        }
+        renderer_->endFrame();
+        EXPECT_EQ(renderer_->drawCallsLastFrame(), units == 1 ? 3 : 1);
+        ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
+        expectColor(8, 32, kRed);
+        expectColor(24, 32, kWhite);
+        expectColor(40, 32, kWhite);
+        expectColor(56, 32, kRed);
     }
-    renderer_->endFrame();
-    EXPECT_EQ(renderer_->drawCallsLastFrame(), 3);
-    ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
-    expectColor(8, 32, kRed);
-    expectColor(24, 32, kWhite);
-    expectColor(40, 32, kWhite);
-    expectColor(56, 32, kRed);
+    red->release();
 }
 
 // Frames drawn one after another stream into the same vertex buffer: the content of each stays its own, also once
@@ -547,6 +577,33 @@ TEST_F(RenderTest, StreamedFramesDrawWhatEachFrameHolds) {
     }
     red->release();
     blue->release();
+}
+
+// Draws reach ever further into the streamed buffers, and each reaches its last quad: the index buffer keeps up.
+TEST_F(RenderTest, EachQuadOfABatchIsDrawnHoweverFarTheStreamReaches) {
+    Texture2D* red = solidTexture(4, 4, kRed);
+    red->retain();
+    TextureArea area;
+    area.rectInPixels = Rect(0, 0, 4, 4);
+    area.textureSizeInPixels = Size(4, 4);
+    auto quadAt = [&](float x, float y) {
+        return makeTexturedQuad(AffineTransform::translation(x, y), Rect(0, 0, 4, 4), area,
+                                Color4B(255, 255, 255, 255));
+    };
+    // Quads a frame, from a fresh renderer on: past the first indices, doubling, to a full call and over.
+    for (int quads : {1, 255, 258, 700, 2000, 5000, 8192, 8193, 3}) {
+        SCOPED_TRACE(quads);
+        renderer_->beginFrame(Size(kFrame, kFrame), Rect(), Color4F(0, 0, 0, 1));
+        for (int i = 0; i + 1 < quads; ++i)
+            renderer_->drawQuad(red, BlendFunc::ALPHA_PREMULTIPLIED, quadAt(4, 4));
+        renderer_->drawQuad(red, BlendFunc::ALPHA_PREMULTIPLIED, quadAt(56, 56));
+        renderer_->endFrame();
+        EXPECT_EQ(renderer_->drawCallsLastFrame(), quads > 8192 ? 2 : 1);
+        ASSERT_TRUE(renderer_->readPixels(0, 0, kFrame, kFrame, pixels_));
+        expectColor(58, 58, kRed);
+        expectColor(30, 30, kBlack);
+    }
+    red->release();
 }
 
 // A texture read from a file lets its pixels go once uploaded; a new context (a lost one) gets them from the file.
