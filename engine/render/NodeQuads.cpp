@@ -27,7 +27,10 @@ void drawLayerColor(Renderer& renderer, const LayerColor& layer, const AffineTra
     const Size& size = layer.getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
     Color4B color(layer.getDisplayedColor(), layer.getDisplayedOpacity());
-    renderer.drawQuad(nullptr, layer.getBlendFunc(),
+    BlendFunc blend = layer.getBlendFunc();
+    // Opaque, straight alpha blends pixel for pixel as premultiplied alpha does: so it joins the sprites' batch.
+    if (color.a == 255 && blend == BlendFunc::ALPHA_NON_PREMULTIPLIED) blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    renderer.drawQuad(nullptr, blend,
                       makeColorQuad(nodeToWorld, Rect(0, 0, size.width, size.height), color, color, color, color));
 }
 

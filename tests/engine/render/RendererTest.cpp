@@ -433,25 +433,26 @@ TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
     drawFrame();
     EXPECT_EQ(Director::getInstance()->getDrawCallCount(), 3u) << "a blend change";
     // A colour layer between two sprites: in the sprites' blend it joins their call while a texture unit is free
-    // for the white texture it samples; in its own blend (straight alpha) it cuts the batch. Its colour comes out
-    // exactly as given either way.
-    const Rgba kOdd{37, 201, 90, 255};
+    // for the white texture it samples. In its own blend (straight alpha) it cuts the batch, unless it is opaque:
+    // then both blends give the same pixels. An opaque colour comes out exactly as given.
     struct Case {
         const char* name;
         bool spritesBlend;
+        uint8_t opacity;
         int units;
         unsigned expectedCalls;
     };
-    const Case cases[] = {{"the sprites' blend", true, Renderer::kMaxBatchTextures, 1},
-                          {"the sprites' blend, one texture a call", true, 1, 3},
-                          {"its own blend", false, Renderer::kMaxBatchTextures, 3}};
+    const Case cases[] = {{"the sprites' blend", true, 255, Renderer::kMaxBatchTextures, 1},
+                          {"the sprites' blend, one texture a call", true, 255, 1, 3},
+                          {"its own blend, opaque", false, 255, Renderer::kMaxBatchTextures, 1},
+                          {"its own blend, translucent", false, 128, Renderer::kMaxBatchTextures, 3}};
     for (const Case& c : cases) {
         renderer_->setMaxBatchTextures(c.units);
         scene_->removeAllChildren();
         Sprite* below = Sprite::createWithTexture(a);
         below->setPosition(Point(10, 10));
         scene_->addChild(below, 0);
-        LayerColor* layer = LayerColor::create(Color4B(37, 201, 90, 255), 8, 8);
+        LayerColor* layer = LayerColor::create(Color4B(37, 201, 90, c.opacity), 8, 8);
         layer->setPosition(Point(40, 40));
         if (c.spritesBlend) layer->setBlendFunc(below->getBlendFunc());
         scene_->addChild(layer, 1);
@@ -460,7 +461,9 @@ TEST_F(RenderTest, ProgramOrBlendChangesBreakTheBatch) {
         scene_->addChild(above, 2);
         drawFrame();
         EXPECT_EQ(Director::getInstance()->getDrawCallCount(), c.expectedCalls) << c.name;
-        expectColor(44, 44, kOdd, 0);
+        // Over black: the colour scaled by its alpha.
+        auto over = [&](int v) { return (v * c.opacity + 127) / 255; };
+        expectColor(44, 44, {over(37), over(201), over(90), 255}, c.opacity == 255 ? 0 : 1);
         expectColor(10, 10, kRed, 0);
         expectColor(20, 10, kRed, 0);
     }
