@@ -283,13 +283,8 @@ void ActionManager::endCleanup() {
         slots.swap(leavingSlots_);
         if (slots.size() * 8 >= elements_.size()) {
             // Many: walk the elements in their order, so the actions' memory is read front to back.
-            for (size_t slot = 0; slot < elements_.size(); ++slot) {
-                if (slot + 8 < elements_.size() && elements_[slot + 8].leaving) {
-                    __builtin_prefetch(elements_[slot + 8].leaving);
-                    __builtin_prefetch(elements_[slot + 8].first);
-                }
+            for (size_t slot = 0; slot < elements_.size(); ++slot)
                 if (elements_[slot].leaving) releaseLeaving(elements_[slot]);
-            }
         } else {
             for (size_t slot : slots)
                 if (elements_[slot].leaving) releaseLeaving(elements_[slot]);

@@ -73,9 +73,6 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
 }
 
 Sequence::~Sequence() {
-    // Ask for every part's memory before the first is freed, so their cache misses overlap.
-    for (size_t i = 0; i < count_; ++i)
-        __builtin_prefetch(actions_[i]);
     for (size_t i = 0; i < count_; ++i)
         actions_[i]->release();
     if (actions_) ActionPool::deallocate(actions_, count_ * (sizeof(FiniteTimeAction*) + sizeof(double)));
