@@ -233,19 +233,24 @@ const GLProgram& Renderer::program(Program which) {
     return p;
 }
 
+void Renderer::bindForUpload(unsigned int handle) {
+    // The upload goes to the active unit's texture: unit 0 may hold this one already while another unit is active.
+    activateTextureUnit(0);
+    bindTextureUnit(0, handle);
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+}
+
 unsigned int Renderer::whiteTexture() {
     if (whiteTexture_) return whiteTexture_;
     const uint8_t white[4] = {255, 255, 255, 255};
     GLuint handle = 0;
     LM_GL(glGenTextures(1, &handle));
     if (!handle) return 0;
-    activateTextureUnit(0);
-    bindTextureUnit(0, handle);
     // Sampled as every other texture is; each tap reads the one texel, so white times a colour is that colour.
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+    bindForUpload(handle);
     LM_GL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white));
     whiteTexture_ = handle;
     return handle;
@@ -315,7 +320,7 @@ void Renderer::clear(const Color4F& color) {
 }
 
 int Renderer::startQuad(Texture2D* texture, const BlendFunc& blend) {
-    unsigned int handle = !texture                ? whiteTexture()
+    unsigned int handle = !texture                 ? whiteTexture()
                           : texture->needsUpload() ? textureHandle(texture)
                                                    : texture->getHandle();
     if (!handle) return -1;
@@ -437,13 +442,7 @@ unsigned int Renderer::textureHandle(Texture2D* texture) {
     if (!handle) LM_GL(glGenTextures(1, &handle));
     const auto& pixels = texture->getPixels();
     bool hasPixels = pixels.size() >= static_cast<size_t>(w) * h * 4;
-    // The upload goes to the active unit's texture: unit 0 may hold this one already while another unit is active.
-    activateTextureUnit(0);
-    bindTextureUnit(0, handle);
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
-    LM_GL(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
+    bindForUpload(handle);
     LM_GL(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                        hasPixels ? pixels.data() : nullptr));
     texture->setHandle(handle, texture->getVersion());

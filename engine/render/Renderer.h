@@ -165,6 +165,8 @@ private:
     }
     void activateTextureUnit(int unit);
     void bindTextureUnit(int unit, unsigned int handle);
+    /// Binds the texture on unit 0, made active, with the sampler settings every texture has, for an upload.
+    void bindForUpload(unsigned int handle);
     /// Binds the batcher's buffers and sets its attribute pointers, unless they are in force already.
     void bindBatchBuffers();
     /// Forgets every piece of GL state cached (after custom drawing, which sets what it likes).
