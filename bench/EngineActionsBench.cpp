@@ -2,6 +2,7 @@
 //
 // Counters: "x_bare" is the engine's time over the floor's (interleaved, so both see the same machine load);
 // "x_half" is the engine's time at N over its time at N/2 from the same run (2 is linear).
+#include "bench/ThreadCpuClock.h"
 #include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -16,26 +17,10 @@
 namespace {
 
 using namespace engine;
-// This thread's CPU time: on shared cores, the time other programs run does not count against either side.
-struct Clock {
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<Clock>;
-    static constexpr bool is_steady = true;
-    static time_point now() {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
-    }
-};
+using Clock = ThreadCpuClock;
 
 constexpr float kStep = 1.0f / 60;
 constexpr float kSegment = 0.5f;
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // Engine seconds per iteration by benchmark name and N, for the x_half counter.
 std::map<std::pair<std::string, long>, double>& lastTimes() {

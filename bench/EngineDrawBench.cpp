@@ -4,6 +4,7 @@
 //
 // GL is replaced in this program by the counting no-op functions below, so the figures are the engine's own CPU
 // time. Counters: "x_bare" is the engine's time over the floor's (interleaved runs); the others are GL calls a frame.
+#include "bench/ThreadCpuClock.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLContext.h"
@@ -142,19 +143,7 @@ void glViewport(GLint, GLint, GLsizei, GLsizei) {}
 namespace {
 
 using namespace engine;
-// This thread's CPU time: on shared cores, the time other programs run does not count against either side.
-struct Clock {
-    using duration = std::chrono::nanoseconds;
-    using rep = duration::rep;
-    using period = duration::period;
-    using time_point = std::chrono::time_point<Clock>;
-    static constexpr bool is_steady = true;
-    static time_point now() {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
-    }
-};
+using Clock = ThreadCpuClock;
 
 class NoContext : public GLContext {
 public:
@@ -164,10 +153,6 @@ public:
     int width() const override { return 1024; }
     int height() const override { return 768; }
 };
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 Texture2D* solidTexture(unsigned char shade) {
     std::vector<unsigned char> rgba(32 * 32 * 4, shade);
