@@ -2,7 +2,7 @@
 //
 // Counters: "x_bare" is the engine's time over the floor's (interleaved, so both see the same machine load);
 // "x_half" is the engine's time at N over its time at N/2 from the same run (2 is linear).
-#include "bench/ThreadCpuClock.h"
+#include "bench/BenchTiming.h"
 #include "engine/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -128,18 +128,12 @@ void BM_UpdateMovingNodes(benchmark::State& state) {
     }
     bareFrame(bare, kStep);
 
-    double engineTime = 0, bareTime = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        driver.advance(1);
-        auto t1 = Clock::now();
-        bareFrame(bare, kStep);
-        auto t2 = Clock::now();
-        benchmark::DoNotOptimize(bare.data());
-        engineTime += seconds(t1 - t0);
-        bareTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
+    auto [engineTime, bareTime] = timeInterleaved(
+        state, [&] { driver.advance(1); },
+        [&] {
+            bareFrame(bare, kStep);
+            benchmark::DoNotOptimize(bare.data());
+        });
     // Both sides must have reached the same state, or the ratio means nothing.
     const Node* node = nodes[count / 2];
     const BareNode& b = bare[static_cast<size_t>(count / 2)];

@@ -4,7 +4,7 @@
 //
 // GL is replaced in this program by the counting no-op functions below, so the figures are the engine's own CPU
 // time. Counters: "x_bare" is the engine's time over the floor's (interleaved runs); the others are GL calls a frame.
-#include "bench/ThreadCpuClock.h"
+#include "bench/BenchTiming.h"
 #include "engine/Engine.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/GLContext.h"
@@ -143,7 +143,6 @@ void glViewport(GLint, GLint, GLsizei, GLsizei) {}
 namespace {
 
 using namespace engine;
-using Clock = ThreadCpuClock;
 
 class NoContext : public GLContext {
 public:
@@ -278,19 +277,9 @@ void BM_BatchQuads(benchmark::State& state) {
     };
     // (A skipped benchmark runs no iterations.)
     if (!sameUpload(engineFrame, floorFrame)) state.SkipWithError("the floor's vertices differ from the engine's");
-    double engineTime = 0, bareTime = 0;
     GLCounts before = g_gl;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        engineFrame();
-        auto t1 = Clock::now();
-        floorFrame();
-        auto t2 = Clock::now();
-        engineTime += seconds(t1 - t0);
-        bareTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
-    reportCalls(state, before, engineTime, bareTime);
+    InterleavedTimes times = timeInterleaved(state, engineFrame, floorFrame);
+    reportCalls(state, before, times.engine, times.bare);
     for (Texture2D* texture : pictures)
         texture->release();
 }
@@ -340,19 +329,10 @@ void BM_DrawSprites(benchmark::State& state) {
     if (!sameUpload([&] { driver.advance(1); }, [&] { bareFrame(bare, vertices); }))
         state.SkipWithError("the floor's vertices differ from the engine's");
 
-    double engineTime = 0, bareTime = 0;
     GLCounts before = g_gl;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        driver.advance(1);
-        auto t1 = Clock::now();
-        bareFrame(bare, vertices);
-        auto t2 = Clock::now();
-        engineTime += seconds(t1 - t0);
-        bareTime += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
-    }
-    reportCalls(state, before, engineTime, bareTime);
+    InterleavedTimes times = timeInterleaved(
+        state, [&] { driver.advance(1); }, [&] { bareFrame(bare, vertices); });
+    reportCalls(state, before, times.engine, times.bare);
 
     Director::getInstance()->setRenderer(nullptr);
     for (Texture2D* texture : pictures)
