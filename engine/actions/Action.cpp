@@ -1,5 +1,6 @@
 #include "engine/actions/Action.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
@@ -19,12 +20,17 @@ std::string className(const std::type_info& type) {
 }
 } // namespace
 
+void Action::settleLane() const {
+    ActionManager::settle(this);
+}
+
 void Action::startWithTarget(Node* target) {
     target_ = target;
     originalTarget_ = target;
 }
 
 void Action::stop() {
+    if (lent_) settleLane();
     target_ = nullptr;
 }
 
@@ -38,7 +44,14 @@ ActionInterval* ActionInterval::reverse() const {
     return nullptr;
 }
 
+bool ActionInterval::lanePart(ActionLane& lane) {
+    lane.part = this;
+    lane.sequenced = false;
+    return true;
+}
+
 void ActionInterval::startWithTarget(Node* target) {
+    if (isLent()) settleLane();
     FiniteTimeAction::startWithTarget(target);
     elapsed_ = 0;
 }

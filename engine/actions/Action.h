@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/ActionLane.h"
 #include "engine/actions/ActionPool.h"
 #include "engine/base/Ref.h"
 
@@ -49,6 +50,13 @@ protected:
     void setHotPart(Action* part) { hotPart_ = part; }
     /// For actions that never end by themselves (isDone() always false), so the manager need not ask after a step.
     void setEndless() { endless_ = true; }
+    /// The interval whose step a step of this action comes down to while that interval is not done; null when
+    /// none is.
+    virtual ActionInterval* laneClock() { return nullptr; }
+    /// True while the action manager holds this action's clock (see ActionLane).
+    bool isLent() const { return lent_; }
+    /// Hands the clock back from the action manager.
+    void settleLane() const;
 
 private:
     friend class ActionManager;
@@ -67,13 +75,17 @@ protected:
 private:
     bool running_ = false;
     bool endless_ = false;
+    bool lent_ = false;
 };
 
 /// An action with a duration in seconds.
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
-    void setDuration(float seconds) { duration_ = seconds; }
+    void setDuration(float seconds) {
+        if (isLent()) settleLane();
+        duration_ = seconds;
+    }
     FiniteTimeAction* copy() const override = 0;
     /// The action played backwards, autoreleased; null (with one log line) for actions that have none.
     virtual FiniteTimeAction* reverse() const;
@@ -88,30 +100,46 @@ class ActionInterval : public FiniteTimeAction {
 public:
     ActionInterval* copy() const override = 0;
     ActionInterval* reverse() const override;
-    bool isDone() const final { return elapsed_ + kTimeTolerance >= duration_; }
+    bool isDone() const final {
+        if (isLent()) settleLane();
+        return elapsed_ + kTimeTolerance >= duration_;
+    }
     void startWithTarget(Node* target) override;
     void step(float dt) final {
+        if (isLent()) settleLane();
         elapsed_ += dt;
         if (isDone()) {
             update(1.0f);
             return;
         }
         // A multiplication in place of a division; the inverse follows any change of the duration.
-        if (inverseOf_ != duration_) {
-            inverseOf_ = duration_;
-            inverse_ = 1.0 / duration_;
-        }
-        update(static_cast<float>(elapsed_ * inverse_));
+        update(static_cast<float>(elapsed_ * inverse()));
     }
     /// Seconds stepped since the start.
-    double getElapsed() const { return elapsed_; }
+    double getElapsed() const {
+        if (isLent()) settleLane();
+        return elapsed_;
+    }
 
 protected:
     static constexpr double kTimeTolerance = 1e-6;
     explicit ActionInterval(float duration) { duration_ = duration; }
+    ActionInterval* laneClock() override { return this; }
+    /// Fills the lane's part for the frames to come: this interval itself, unless a subclass knows better.
+    /// False when the frames to come need the full step.
+    virtual bool lanePart(ActionLane& lane);
     double elapsed_ = 0;
 
 private:
+    friend class ActionManager;
+    /// The inverse of the duration, worked out again when the duration changed.
+    double inverse() {
+        if (inverseOf_ != duration_) {
+            inverseOf_ = duration_;
+            inverse_ = 1.0 / duration_;
+        }
+        return inverse_;
+    }
     double inverse_ = 0;
     float inverseOf_ = 0;
 };

@@ -6,10 +6,19 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Every manager, so a lent clock can find its lane.
+std::mutex managersMutex;
+std::vector<ActionManager*>& managers() {
+    static std::vector<ActionManager*> all;
+    return all;
+}
+
 // The first two cache lines of an object, which hold what a step reads of it.
 inline void prefetchObject(const void* object) {
     __builtin_prefetch(object);
@@ -51,10 +60,89 @@ size_t ActionManager::Element::find(const Action* action) const {
     return SIZE_MAX;
 }
 
-ActionManager::ActionManager() = default;
+ActionManager::ActionManager() {
+    std::lock_guard<std::mutex> lock(managersMutex);
+    managers().push_back(this);
+}
 
 ActionManager::~ActionManager() {
     removeAllActions();
+    std::lock_guard<std::mutex> lock(managersMutex);
+    auto& all = managers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void ActionManager::settle(ActionLane& lane) {
+    if (!lane.clock) return;
+    lane.clock->elapsed_ = lane.elapsed;
+    lane.clock->lent_ = false;
+    lane = ActionLane();
+}
+
+bool ActionManager::settleHere(const Action* clock) {
+    size_t slot = slotOf(clock->getTarget());
+    if (slot != SIZE_MAX && elements_[slot].lane.clock == clock) {
+        settle(elements_[slot].lane);
+        return true;
+    }
+    // A node that is leaving in a cleanup, or came back meanwhile.
+    for (Element& element : elements_) {
+        if (element.lane.clock == clock) {
+            settle(element.lane);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ActionManager::settle(const Action* clock) {
+    std::vector<ActionManager*> all;
+    {
+        std::lock_guard<std::mutex> lock(managersMutex);
+        all = managers();
+    }
+    for (ActionManager* manager : all)
+        if (manager->settleHere(clock)) return;
+    assert(false && "a lent clock without a lane");
+}
+
+void ActionManager::openLane(Element& element) {
+    Action* action = element.first;
+    if (!action || action == element.laneless || !action->running_) return;
+    ActionInterval* clock = action->laneClock();
+    ActionLane lane;
+    if (!clock || clock->lent_) {
+        element.laneless = action;
+        return;
+    }
+    // A sequence between two parts may have a lane at its next step.
+    if (!clock->lanePart(lane) || clock->isDone()) return;
+    // A lane pays only when it skips an action: the clock is another action, or its part is.
+    if (clock == action && lane.part == action) {
+        element.laneless = action;
+        return;
+    }
+    lane.clock = clock;
+    lane.elapsed = clock->elapsed_;
+    lane.inverse = clock->inverse();
+    lane.duration = clock->duration_;
+    clock->lent_ = true;
+    element.lane = lane;
+}
+
+bool ActionManager::runLane(ActionLane& lane, float dt) {
+    // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
+    double elapsed = lane.elapsed + dt;
+    if (elapsed + ActionInterval::kTimeTolerance >= lane.duration) return false;
+    auto t = static_cast<float>(elapsed * lane.inverse);
+    if (lane.sequenced) {
+        double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * lane.duration;
+        if (!(now >= lane.start && now < lane.end)) return false;
+        t = static_cast<float>(std::min((now - lane.start) * lane.partInverse, 1.0));
+    }
+    lane.elapsed = elapsed;
+    lane.part->update(t);
+    return true;
 }
 
 size_t ActionManager::slotOf(const Node* target) const {
@@ -107,6 +195,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAt(size_t slot, size_t index) {
     Element& element = elements_[slot];
+    if (index == 0) settle(element.lane);
     Action* action = element.at(index);
     action->running_ = false;
     --element.live;
@@ -198,6 +287,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         leavingSlots_.push_back(slot);
         return;
     }
+    settle(element.lane);
     // Releasing may run destructors; take the actions out first.
     Action* first = element.first;
     std::vector<Action*> more;
@@ -259,6 +349,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::releaseLeaving(Element& element) {
+    settle(element.lane);
     Node* target = element.leaving;
     Action* first = element.first;
     std::vector<Action*> more;
@@ -324,26 +415,49 @@ void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
     // The nodes and their actions lie apart from the elements: ask for their memory a few elements ahead, one
-    // level deeper at each stage, so no step waits on a chain of cache misses.
+    // level deeper at each stage, so no step waits on a chain of cache misses. A lane names its part itself.
     constexpr size_t kAhead = 12;
     // Elements added meanwhile are appended (the vector may move: index it afresh after every step).
     for (size_t i = 0; i < elements_.size(); ++i) {
         if (i + kAhead < elements_.size()) {
             const Element& ahead = elements_[i + kAhead];
             __builtin_prefetch(ahead.target);
-            __builtin_prefetch(ahead.first);
+            if (ahead.lane.part) {
+                prefetchObject(ahead.lane.part);
+            } else {
+                __builtin_prefetch(ahead.first);
+            }
         }
         if (i + kAhead / 2 < elements_.size()) {
-            const Action* first = elements_[i + kAhead / 2].first;
+            const Element& ahead = elements_[i + kAhead / 2];
+            const Action* first = ahead.lane.part ? nullptr : ahead.first;
             if (first && first->hotPart_) prefetchObject(first->hotPart_);
         }
         if (i + kAhead / 4 < elements_.size()) {
-            const Action* first = elements_[i + kAhead / 4].first;
+            const Element& ahead = elements_[i + kAhead / 4];
+            const Action* first = ahead.lane.part ? nullptr : ahead.first;
             const Action* part = first ? first->hotPart_ : nullptr;
             if (part && part->hotPart_) prefetchObject(part->hotPart_);
         }
         if (elements_[i].paused || !elements_[i].target) continue;
-        for (size_t j = 0;; ++j) {
+        size_t j = 0;
+        if (elements_[i].lane.part && !(elements_[i].addedPass == pass_ && elements_[i].stepSlots == 0)) {
+            const ActionInterval* clock = elements_[i].lane.clock;
+            Action* action = elements_[i].first;
+            if (runLane(elements_[i].lane, dt)) {
+                j = 1;
+                // Whoever settled the lane during the part's update may have changed what is done.
+                if (elements_[i].lane.clock != clock && !action->endless_ && elements_[i].first == action &&
+                    action->isDone()) {
+                    action->stop();
+                    if (elements_[i].first == action) removeAt(i, 0);
+                }
+                if (elements_[i].paused) continue;
+            } else {
+                settle(elements_[i].lane);
+            }
+        }
+        for (;; ++j) {
             const Element& element = elements_[i];
             if (j >= (element.addedPass == pass_ ? element.stepSlots : element.slots)) break;
             Action* action = element.at(j);
@@ -355,6 +469,7 @@ void ActionManager::update(float dt) {
                 // stop() may have removed it as well.
                 if (elements_[i].at(j) == action) removeAt(i, j);
             }
+            if (j == 0 && elements_[i].first == action) openLane(elements_[i]);
             if (elements_[i].paused) break;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/actions/ActionLane.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -15,6 +17,9 @@ class Node;
 /// update() takes its first step in the next frame. Any number of actions, of any kind, run side by side on a node.
 /// Adding and removing cost O(actions of the node); an action removed during update() is released at its end, and
 /// the actions a cleanup stops at the cleanup's end.
+///
+/// A node's first action runs from an ActionLane when it can: the frames inside one part of a repeated sequence
+/// read the manager's element, the part and the node, and nothing else.
 class ActionManager {
 public:
     ActionManager();
@@ -47,6 +52,9 @@ public:
     void beginCleanup() { ++cleanupDepth_; }
     void endCleanup();
 
+    /// Writes the clock of a lent interval back into it and ends its lane.
+    static void settle(const Action* clock);
+
 private:
     struct Element {
         // Null once the element is dead; its slot is reused by the next compaction.
@@ -66,6 +74,9 @@ private:
         // first `stepSlots` slots step.
         unsigned long addedPass = 0;
         size_t stepSlots = 0;
+        // The first action's lane, and the first action that was found to have none.
+        ActionLane lane;
+        const Action* laneless = nullptr;
 
         Action* at(size_t index) const { return index == 0 ? first : more[index - 1]; }
         void clear(size_t index) { (index == 0 ? first : more[index - 1]) = nullptr; }
@@ -87,6 +98,12 @@ private:
     void compactSlots();
     /// Releases a leaving element's node and actions; the element is dead after it.
     void releaseLeaving(Element& element);
+    /// After a full step of the element's first action: a lane for the frames to come, if it has one.
+    void openLane(Element& element);
+    /// One frame from the lane; false when the frame needs the full step (the lane is left as it was).
+    static bool runLane(ActionLane& lane, float dt);
+    static void settle(ActionLane& lane);
+    bool settleHere(const Action* clock);
 
     // Elements in the order of their targets' first action; dead slots are skipped.
     std::vector<Element> elements_;

@@ -125,13 +125,26 @@ void Sequence::setCurrent(long index) {
     currentInverse_ = currentDuration_ > 0 ? 1 / currentDuration_ : 0;
 }
 
+bool Sequence::lanePart(ActionLane& lane) {
+    if (!currentAction_ || currentDuration_ <= 0) return false;
+    lane.part = currentAction_;
+    lane.sequenced = true;
+    lane.start = currentStart_;
+    lane.end = currentEnd_;
+    lane.partInverse = currentInverse_;
+    return true;
+}
+
 void Sequence::stop() {
+    if (isLent()) settleLane();
     if (currentAction_) currentAction_->stop();
     setCurrent(-1);
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
+    // Called from outside while the manager holds the clock: the current part may change.
+    if (isLent()) settleLane();
     double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
     // Most frames fall inside the current action; kept short, so it needs no stack frame.
     if (currentAction_ && now >= currentStart_ && now < currentEnd_ && currentDuration_ > 0) {

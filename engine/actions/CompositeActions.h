@@ -44,6 +44,10 @@ public:
     /// Built on the first call.
     const std::vector<FiniteTimeAction*>& getActions() const;
 
+protected:
+    /// The current part, while the time stays inside it.
+    bool lanePart(ActionLane& lane) override;
+
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     double startOf(size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
@@ -123,6 +127,10 @@ public:
     void stop() override;
     void step(float dt) override;
     ActionInterval* getInnerAction() const { return inner_; }
+
+protected:
+    /// Until a round ends, a step is the inner action's step.
+    ActionInterval* laneClock() override { return inner_; }
 
 private:
     explicit RepeatForever(ActionInterval* action);
