@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ActionInterval;
 class Node;
 
 /// Something that changes a node over time. create() functions return autoreleased actions; copy() and
@@ -44,6 +45,9 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    /// True while the action manager holds this interval's clock (it reads and changes it through the
+    /// interval's own calls as ever).
+    bool isLent() const { return lent_; }
 
 protected:
     /// Composites name the part their next step goes to first, so the action manager can ask for its memory early.
@@ -53,8 +57,9 @@ protected:
     /// The interval whose step a step of this action comes down to while that interval is not done; null when
     /// none is.
     virtual ActionInterval* laneClock() { return nullptr; }
-    /// True while the action manager holds this action's clock (see ActionLane).
-    bool isLent() const { return lent_; }
+    /// What a step does after its clock's step; the manager calls it for a frame it ran from a lane, when the
+    /// clock was settled during that frame.
+    virtual void finishStep() {}
     /// Hands the clock back from the action manager.
     void settleLane() const;
 

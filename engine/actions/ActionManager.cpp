@@ -72,79 +72,6 @@ ActionManager::~ActionManager() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void ActionManager::settle(ActionLane& lane) {
-    if (!lane.clock) return;
-    lane.clock->elapsed_ = lane.elapsed;
-    lane.clock->lent_ = false;
-    lane = ActionLane();
-}
-
-bool ActionManager::settleHere(const Action* clock) {
-    size_t slot = slotOf(clock->getTarget());
-    if (slot != SIZE_MAX && elements_[slot].lane.clock == clock) {
-        settle(elements_[slot].lane);
-        return true;
-    }
-    // A node that is leaving in a cleanup, or came back meanwhile.
-    for (Element& element : elements_) {
-        if (element.lane.clock == clock) {
-            settle(element.lane);
-            return true;
-        }
-    }
-    return false;
-}
-
-void ActionManager::settle(const Action* clock) {
-    std::vector<ActionManager*> all;
-    {
-        std::lock_guard<std::mutex> lock(managersMutex);
-        all = managers();
-    }
-    for (ActionManager* manager : all)
-        if (manager->settleHere(clock)) return;
-    assert(false && "a lent clock without a lane");
-}
-
-void ActionManager::openLane(Element& element) {
-    Action* action = element.first;
-    if (!action || action == element.laneless || !action->running_) return;
-    ActionInterval* clock = action->laneClock();
-    ActionLane lane;
-    if (!clock || clock->lent_) {
-        element.laneless = action;
-        return;
-    }
-    // A sequence between two parts may have a lane at its next step.
-    if (!clock->lanePart(lane) || clock->isDone()) return;
-    // A lane pays only when it skips an action: the clock is another action, or its part is.
-    if (clock == action && lane.part == action) {
-        element.laneless = action;
-        return;
-    }
-    lane.clock = clock;
-    lane.elapsed = clock->elapsed_;
-    lane.inverse = clock->inverse();
-    lane.duration = clock->duration_;
-    clock->lent_ = true;
-    element.lane = lane;
-}
-
-bool ActionManager::runLane(ActionLane& lane, float dt) {
-    // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
-    double elapsed = lane.elapsed + dt;
-    if (elapsed + ActionInterval::kTimeTolerance >= lane.duration) return false;
-    auto t = static_cast<float>(elapsed * lane.inverse);
-    if (lane.sequenced) {
-        double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * lane.duration;
-        if (!(now >= lane.start && now < lane.end)) return false;
-        t = static_cast<float>(std::min((now - lane.start) * lane.partInverse, 1.0));
-    }
-    lane.elapsed = elapsed;
-    lane.part->update(t);
-    return true;
-}
-
 size_t ActionManager::slotOf(const Node* target) const {
     if (!target) return SIZE_MAX;
     size_t slot = target->actionSlot_;
@@ -160,6 +87,7 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
     size_t slot = slotOf(target);
     return slot == SIZE_MAX ? nullptr : &elements_[slot];
 }
+
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     assert(action && target && "addAction needs an action and a target");
@@ -177,6 +105,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element.target = target;
         element.paused = paused;
         elements_.push_back(std::move(element));
+        frames_.emplace_back();
         target->actionSlot_ = slot;
         ++liveSlots_;
         target->retain();
@@ -190,12 +119,99 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     element.push(action);
     ++element.live;
+    syncFrame(slot);
     action->startWithTarget(target);
+}
+
+void ActionManager::syncFrame(size_t slot) {
+    const Element& element = elements_[slot];
+    Frame& frame = frames_[slot];
+    frame.node = element.paused ? nullptr : element.target;
+    frame.alone = element.slots == 1;
+}
+
+void ActionManager::settleAt(size_t slot) {
+    Element& element = elements_[slot];
+    if (!element.laneClock) return;
+    Frame& frame = frames_[slot];
+    element.laneClock->elapsed_ = frame.elapsed;
+    element.laneClock->lent_ = false;
+    element.laneClock = nullptr;
+    frame.part = nullptr;
+}
+
+bool ActionManager::settleHere(const Action* clock) {
+    size_t slot = slotOf(clock->getTarget());
+    if (slot == SIZE_MAX || elements_[slot].laneClock != clock) {
+        // A node that is leaving in a cleanup, or came back meanwhile.
+        slot = SIZE_MAX;
+        for (size_t i = 0; i < elements_.size() && slot == SIZE_MAX; ++i)
+            if (elements_[i].laneClock == clock) slot = i;
+    }
+    if (slot == SIZE_MAX) return false;
+    settleAt(slot);
+    return true;
+}
+
+void ActionManager::settle(const Action* clock) {
+    std::vector<ActionManager*> all;
+    {
+        std::lock_guard<std::mutex> lock(managersMutex);
+        all = managers();
+    }
+    for (ActionManager* manager : all)
+        if (manager->settleHere(clock)) return;
+    assert(false && "a lent clock without a lane");
+}
+
+void ActionManager::openLane(size_t slot) {
+    Element& element = elements_[slot];
+    Action* action = element.first;
+    if (!action || action == element.laneless || !action->running_) return;
+    ActionInterval* clock = action->laneClock();
+    if (!clock || clock->lent_) {
+        element.laneless = action;
+        return;
+    }
+    ActionLane lane;
+    // A sequence between two parts may have a lane at its next step.
+    if (!clock->lanePart(lane) || clock->isDone()) return;
+    // A lane pays only when it skips an action: the clock is another action, or its part is.
+    if (clock == action && lane.part == action) {
+        element.laneless = action;
+        return;
+    }
+    Frame& frame = frames_[slot];
+    frame.part = lane.part;
+    frame.sequenced = lane.sequenced;
+    frame.start = lane.start;
+    frame.end = lane.end;
+    frame.partInverse = lane.partInverse;
+    frame.elapsed = clock->elapsed_;
+    frame.inverse = clock->inverse();
+    frame.duration = clock->duration_;
+    clock->lent_ = true;
+    element.laneClock = clock;
+}
+
+bool ActionManager::runLane(Frame& frame, float dt) {
+    // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
+    double elapsed = frame.elapsed + dt;
+    if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return false;
+    auto t = static_cast<float>(elapsed * frame.inverse);
+    if (frame.sequenced) {
+        double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * frame.duration;
+        if (!(now >= frame.start && now < frame.end)) return false;
+        t = static_cast<float>(std::min((now - frame.start) * frame.partInverse, 1.0));
+    }
+    frame.elapsed = elapsed;
+    frame.part->update(t);
+    return true;
 }
 
 void ActionManager::removeAt(size_t slot, size_t index) {
     Element& element = elements_[slot];
-    if (index == 0) settle(element.lane);
+    if (index == 0) settleAt(slot);
     Action* action = element.at(index);
     action->running_ = false;
     --element.live;
@@ -210,6 +226,7 @@ void ActionManager::removeAt(size_t slot, size_t index) {
         return;
     }
     element.erase(index);
+    syncFrame(slot);
     action->release();
 }
 
@@ -222,6 +239,7 @@ void ActionManager::dropIfEmpty(size_t slot) {
     element.first = nullptr;
     element.slots = 0;
     std::vector<Action*>().swap(element.more);
+    syncFrame(slot);
     target->actionSlot_ = SIZE_MAX;
     --liveSlots_;
     ++deadSlots_;
@@ -233,12 +251,19 @@ void ActionManager::compactSlots() {
     // Only when at least half the slots are dead, so a removal costs O(1) amortised and the order is kept; and
     // only before a new node or at the end of an update, so a scene that leaves at once needs no renumbering.
     if (updating_ || cleanupDepth_ > 0 || deadSlots_ < 16 || deadSlots_ * 2 < elements_.size()) return;
-    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
-                                   [](const Element& element) { return element.target == nullptr; }),
-                    elements_.end());
+    size_t kept = 0;
+    for (size_t slot = 0; slot < elements_.size(); ++slot) {
+        if (!elements_[slot].target) continue;
+        if (kept != slot) {
+            elements_[kept] = std::move(elements_[slot]);
+            frames_[kept] = frames_[slot];
+        }
+        elements_[kept].target->actionSlot_ = kept;
+        ++kept;
+    }
+    elements_.resize(kept);
+    frames_.resize(kept);
     deadSlots_ = 0;
-    for (size_t slot = 0; slot < elements_.size(); ++slot)
-        elements_[slot].target->actionSlot_ = slot;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -275,19 +300,20 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         return;
     }
     if (cleanupDepth_ > 0) {
-        // Held until the cleanup ends; the node leaves the manager now.
+        // Held until the cleanup ends (a lane is settled then); the node leaves the manager now.
         for (size_t i = 0; i < element.slots; ++i)
             element.at(i)->running_ = false;
         element.live = 0;
         element.leaving = target;
         element.target = nullptr;
+        frames_[slot].node = nullptr;
         target->actionSlot_ = SIZE_MAX;
         --liveSlots_;
         ++deadSlots_;
         leavingSlots_.push_back(slot);
         return;
     }
-    settle(element.lane);
+    settleAt(slot);
     // Releasing may run destructors; take the actions out first.
     Action* first = element.first;
     std::vector<Action*> more;
@@ -336,11 +362,17 @@ size_t ActionManager::numberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* element = find(target)) element->paused = true;
+    size_t slot = slotOf(target);
+    if (slot == SIZE_MAX) return;
+    elements_[slot].paused = true;
+    syncFrame(slot);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* element = find(target)) element->paused = false;
+    size_t slot = slotOf(target);
+    if (slot == SIZE_MAX) return;
+    elements_[slot].paused = false;
+    syncFrame(slot);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -348,8 +380,9 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused;
 }
 
-void ActionManager::releaseLeaving(Element& element) {
-    settle(element.lane);
+void ActionManager::releaseLeaving(size_t slot) {
+    settleAt(slot);
+    Element& element = elements_[slot];
     Node* target = element.leaving;
     Action* first = element.first;
     std::vector<Action*> more;
@@ -375,10 +408,10 @@ void ActionManager::endCleanup() {
         if (slots.size() * 8 >= elements_.size()) {
             // Many: walk the elements in their order, so the actions' memory is read front to back.
             for (size_t slot = 0; slot < elements_.size(); ++slot)
-                if (elements_[slot].leaving) releaseLeaving(elements_[slot]);
+                if (elements_[slot].leaving) releaseLeaving(slot);
         } else {
             for (size_t slot : slots)
-                if (elements_[slot].leaving) releaseLeaving(elements_[slot]);
+                if (elements_[slot].leaving) releaseLeaving(slot);
         }
     }
     --cleanupDepth_;
@@ -399,6 +432,7 @@ void ActionManager::finishUpdate() {
             std::vector<Action*>().swap(element.more);
             ++deadSlots_;
         }
+        syncFrame(slot);
     }
     dirtySlots_.clear();
     std::vector<Action*> removed;
@@ -417,44 +451,47 @@ void ActionManager::update(float dt) {
     // The nodes and their actions lie apart from the elements: ask for their memory a few elements ahead, one
     // level deeper at each stage, so no step waits on a chain of cache misses. A lane names its part itself.
     constexpr size_t kAhead = 12;
-    // Elements added meanwhile are appended (the vector may move: index it afresh after every step).
-    for (size_t i = 0; i < elements_.size(); ++i) {
-        if (i + kAhead < elements_.size()) {
-            const Element& ahead = elements_[i + kAhead];
-            __builtin_prefetch(ahead.target);
-            if (ahead.lane.part) {
-                prefetchObject(ahead.lane.part);
-            } else {
-                __builtin_prefetch(ahead.first);
+    // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        // The frames themselves, before they are read for the prefetches below.
+        if (i + 3 * kAhead < frames_.size()) __builtin_prefetch(&frames_[i + 3 * kAhead]);
+        if (i + kAhead < frames_.size()) {
+            const Frame& ahead = frames_[i + kAhead];
+            __builtin_prefetch(ahead.node);
+            if (ahead.part) {
+                prefetchObject(ahead.part);
+            } else if (ahead.node) {
+                __builtin_prefetch(elements_[i + kAhead].first);
             }
         }
-        if (i + kAhead / 2 < elements_.size()) {
-            const Element& ahead = elements_[i + kAhead / 2];
-            const Action* first = ahead.lane.part ? nullptr : ahead.first;
+        if (i + kAhead / 2 < frames_.size() && frames_[i + kAhead / 2].node && !frames_[i + kAhead / 2].part) {
+            const Action* first = elements_[i + kAhead / 2].first;
             if (first && first->hotPart_) prefetchObject(first->hotPart_);
         }
-        if (i + kAhead / 4 < elements_.size()) {
-            const Element& ahead = elements_[i + kAhead / 4];
-            const Action* first = ahead.lane.part ? nullptr : ahead.first;
+        if (i + kAhead / 4 < frames_.size() && frames_[i + kAhead / 4].node && !frames_[i + kAhead / 4].part) {
+            const Action* first = elements_[i + kAhead / 4].first;
             const Action* part = first ? first->hotPart_ : nullptr;
             if (part && part->hotPart_) prefetchObject(part->hotPart_);
         }
-        if (elements_[i].paused || !elements_[i].target) continue;
+        if (!frames_[i].node) continue;
         size_t j = 0;
-        if (elements_[i].lane.part && !(elements_[i].addedPass == pass_ && elements_[i].stepSlots == 0)) {
-            const ActionInterval* clock = elements_[i].lane.clock;
-            Action* action = elements_[i].first;
-            if (runLane(elements_[i].lane, dt)) {
-                j = 1;
-                // Whoever settled the lane during the part's update may have changed what is done.
-                if (elements_[i].lane.clock != clock && !action->endless_ && elements_[i].first == action &&
-                    action->isDone()) {
-                    action->stop();
-                    if (elements_[i].first == action) removeAt(i, 0);
+        if (frames_[i].part) {
+            if (runLane(frames_[i], dt)) {
+                if (frames_[i].alone && frames_[i].part) continue;
+                // The part's update may have settled the lane, and whoever did may have ended the clock: the step
+                // goes on as the action's own would.
+                Action* action = elements_[i].first;
+                if (!frames_[i].part && action && action->running_) {
+                    action->finishStep();
+                    if (!action->endless_ && action->isDone() && elements_[i].first == action) {
+                        action->stop();
+                        if (elements_[i].first == action) removeAt(i, 0);
+                    }
                 }
                 if (elements_[i].paused) continue;
+                j = 1;
             } else {
-                settle(elements_[i].lane);
+                settleAt(i);
             }
         }
         for (;; ++j) {
@@ -469,7 +506,7 @@ void ActionManager::update(float dt) {
                 // stop() may have removed it as well.
                 if (elements_[i].at(j) == action) removeAt(i, j);
             }
-            if (j == 0 && elements_[i].first == action) openLane(elements_[i]);
+            if (j == 0 && elements_[i].first == action) openLane(i);
             if (elements_[i].paused) break;
         }
     }

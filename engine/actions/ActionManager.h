@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/actions/ActionLane.h"
-
 #include <cstddef>
 #include <vector>
 
 namespace engine {
 
 class Action;
+class ActionInterval;
 class Node;
 
 /// Runs the actions of every node. Engine thread only.
@@ -18,8 +17,8 @@ class Node;
 /// Adding and removing cost O(actions of the node); an action removed during update() is released at its end, and
 /// the actions a cleanup stops at the cleanup's end.
 ///
-/// A node's first action runs from an ActionLane when it can: the frames inside one part of a repeated sequence
-/// read the manager's element, the part and the node, and nothing else.
+/// A node's first action runs from a lane when it can (see ActionLane): the frames inside one part of a repeated
+/// sequence read one cache line of the manager's, the part and the node, and nothing else.
 class ActionManager {
 public:
     ActionManager();
@@ -74,8 +73,8 @@ private:
         // first `stepSlots` slots step.
         unsigned long addedPass = 0;
         size_t stepSlots = 0;
-        // The first action's lane, and the first action that was found to have none.
-        ActionLane lane;
+        // The interval whose clock the element's frame holds, and the first action found to have no lane.
+        ActionInterval* laneClock = nullptr;
         const Action* laneless = nullptr;
 
         Action* at(size_t index) const { return index == 0 ? first : more[index - 1]; }
@@ -84,6 +83,20 @@ private:
         void erase(size_t index);
         void eraseNulls();
         size_t find(const Action* action) const;
+    };
+
+    /// What a frame reads of an element, one cache line, in a vector beside the elements. While `part` is set,
+    /// the node's first action runs from here: `elapsed` is its clock's time, and a frame inside the lane's
+    /// stretch updates the part without reading the actions in between.
+    struct alignas(64) Frame {
+        // The node to step: null when the element is dead, leaving or paused.
+        Node* node = nullptr;
+        Action* part = nullptr;
+        double elapsed = 0, inverse = 0, start = 0, end = 0, partInverse = 0;
+        float duration = 0;
+        bool sequenced = false;
+        // The lane's action is the node's only one.
+        bool alone = false;
     };
 
     /// The node's slot, or SIZE_MAX when it has no element.
@@ -97,16 +110,20 @@ private:
     void finishUpdate();
     void compactSlots();
     /// Releases a leaving element's node and actions; the element is dead after it.
-    void releaseLeaving(Element& element);
+    void releaseLeaving(size_t slot);
+    /// The element left the frames (dead, leaving or paused) or came back.
+    void syncFrame(size_t slot);
     /// After a full step of the element's first action: a lane for the frames to come, if it has one.
-    void openLane(Element& element);
+    void openLane(size_t slot);
     /// One frame from the lane; false when the frame needs the full step (the lane is left as it was).
-    static bool runLane(ActionLane& lane, float dt);
-    static void settle(ActionLane& lane);
+    static bool runLane(Frame& frame, float dt);
+    /// Writes the clock back and ends the lane.
+    void settleAt(size_t slot);
     bool settleHere(const Action* clock);
 
-    // Elements in the order of their targets' first action; dead slots are skipped.
+    // Elements in the order of their targets' first action; dead slots are skipped. frames_ runs beside them.
     std::vector<Element> elements_;
+    std::vector<Frame> frames_;
     size_t liveSlots_ = 0, deadSlots_ = 0;
     bool updating_ = false;
     unsigned cleanupDepth_ = 0;

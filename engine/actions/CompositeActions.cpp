@@ -340,7 +340,7 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
-    if (inner_->isDone()) nextRounds();
+    finishStep();
 }
 
 void RepeatForever::nextRounds() {

@@ -131,6 +131,9 @@ public:
 protected:
     /// Until a round ends, a step is the inner action's step.
     ActionInterval* laneClock() override { return inner_; }
+    void finishStep() override {
+        if (inner_->isDone()) nextRounds();
+    }
 
 private:
     explicit RepeatForever(ActionInterval* action);

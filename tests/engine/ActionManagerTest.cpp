@@ -1,0 +1,332 @@
+// The manager runs the frames inside one part of a repeated sequence from its own record of the clock. These
+// tests hold it to stepping the same actions by hand: the same values, bit for bit, whatever reads or changes
+// the actions between and during frames.
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace {
+
+using namespace engine;
+
+// An interval that calls back on every update, to act from inside a frame.
+class Probe : public ActionInterval {
+public:
+    static Probe* create(float duration, std::function<void(Probe*, float)> onUpdate) {
+        return autoreleased(new Probe(duration, std::move(onUpdate)));
+    }
+    Probe* copy() const override { return create(duration_, onUpdate_); }
+    void update(float t) override {
+        if (onUpdate_) onUpdate_(this, t);
+    }
+
+private:
+    Probe(float duration, std::function<void(Probe*, float)> onUpdate)
+        : ActionInterval(duration), onUpdate_(std::move(onUpdate)) {}
+    std::function<void(Probe*, float)> onUpdate_;
+};
+
+struct State {
+    float x, y, rotation, scaleX, scaleY;
+    bool operator==(const State& other) const {
+        return x == other.x && y == other.y && rotation == other.rotation && scaleX == other.scaleX &&
+               scaleY == other.scaleY;
+    }
+};
+
+State stateOf(const Node* node) {
+    return {node->getPositionX(), node->getPositionY(), node->getRotation(), node->getScaleX(), node->getScaleY()};
+}
+
+std::ostream& operator<<(std::ostream& out, const State& s) {
+    return out << "(" << s.x << ", " << s.y << ") rot " << s.rotation << " scale " << s.scaleX << "/" << s.scaleY;
+}
+
+// Frame lengths from a fixed seed: mostly a 60th of a second, some zero, some long enough to jump over parts.
+std::vector<float> frameLengths(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<float> lengths;
+    for (size_t i = 0; i < count; ++i) {
+        unsigned pick = random() % 20;
+        lengths.push_back(pick == 0 ? 0.f : pick == 1 ? 0.9f + static_cast<float>(random() % 100) / 100 : 1.f / 60);
+    }
+    return lengths;
+}
+
+// One action run by a manager on one node, and its copy stepped by hand on another, as the manager would.
+class Twins {
+public:
+    explicit Twins(Action* action) : run_(action), hand_(action->copy()) {
+        run_->retain();
+        hand_->retain();
+        managed_->retain();
+        stepped_->retain();
+        manager_.addAction(run_, managed_, false);
+        hand_->startWithTarget(stepped_);
+    }
+    ~Twins() {
+        manager_.removeAllActions();
+        run_->release();
+        hand_->release();
+        managed_->release();
+        stepped_->release();
+    }
+    void frame(float dt) {
+        manager_.update(dt);
+        if (!handDone_) {
+            hand_->step(dt);
+            if (hand_->isDone()) {
+                hand_->stop();
+                handDone_ = true;
+            }
+        }
+    }
+    ActionManager& manager() { return manager_; }
+    Node* managed() { return managed_; }
+    Node* stepped() { return stepped_; }
+    Action* run() { return run_; }
+    Action* hand() { return hand_; }
+    bool handDone() const { return handDone_; }
+
+private:
+    ActionManager manager_;
+    Action* run_;
+    Action* hand_;
+    Node* managed_ = Node::create();
+    Node* stepped_ = Node::create();
+    bool handDone_ = false;
+};
+
+// The inner interval of a repeat, or the action itself.
+ActionInterval* clockOf(Action* action) {
+    if (auto* repeat = dynamic_cast<RepeatForever*>(action)) return repeat->getInnerAction();
+    return dynamic_cast<ActionInterval*>(action);
+}
+
+struct LaneCase {
+    const char* name;
+    std::function<Action*()> make;
+};
+
+std::vector<LaneCase> laneCases() {
+    auto parts = [] {
+        return Sequence::create(MoveBy::create(0.5f, Point(40, 0)), RotateBy::create(0.25f, 90),
+                                ScaleTo::create(0.5f, 1.5f), DelayTime::create(0.1f),
+                                MoveBy::create(0.3f, Point(-40, 12)), ScaleTo::create(0.5f, 1.0f));
+    };
+    return {
+        {"repeated sequence", [=] { return RepeatForever::create(parts()); }},
+        {"sequence", [=] { return parts(); }},
+        {"repeated move", [] { return RepeatForever::create(MoveBy::create(0.7f, Point(10, 5))); }},
+        {"repeated ease of a sequence", [=] { return RepeatForever::create(EaseInOut::create(parts(), 2)); }},
+        {"instant and empty parts between",
+         [] {
+             return RepeatForever::create(Sequence::create(
+                 CallFunc::create([] {}), MoveBy::create(0.2f, Point(3, 0)), MoveBy::create(0, Point(0, 1)),
+                 Show::create(), RotateBy::create(0.4f, 30)));
+         }},
+        {"sequence in a sequence",
+         [=] {
+             return RepeatForever::create(Sequence::create(parts(), RotateBy::create(0.3f, -45), parts()));
+         }},
+    };
+}
+
+TEST(ActionManagerTest, FramesMatchStepsByHandBitForBit) {
+    for (const LaneCase& c : laneCases()) {
+        for (unsigned seed : {1u, 2u}) {
+            SCOPED_TRACE(c.name);
+            Twins twins(c.make());
+            std::vector<float> lengths = frameLengths(600, seed);
+            for (size_t frame = 0; frame < lengths.size(); ++frame) {
+                twins.frame(lengths[frame]);
+                ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
+                ASSERT_EQ(twins.manager().numberOfRunningActions(), twins.handDone() ? 0u : 1u) << "frame " << frame;
+            }
+        }
+    }
+}
+
+// Between frames, outside code reads the clock, changes the duration or drives the sequence itself; each twin
+// gets the same calls.
+TEST(ActionManagerTest, ReadsAndChangesBetweenFramesSeeTheTrueClock) {
+    for (const LaneCase& c : laneCases()) {
+        SCOPED_TRACE(c.name);
+        Twins twins(c.make());
+        ActionInterval* run = clockOf(twins.run());
+        ActionInterval* hand = clockOf(twins.hand());
+        ASSERT_TRUE(run && hand);
+        int calls = 0;
+        std::vector<float> lengths = frameLengths(400, 3);
+        for (size_t frame = 0; frame < lengths.size(); ++frame) {
+            twins.frame(lengths[frame]);
+            // Each call is made where the clock is held by the manager, as it is in most frames.
+            if (frame % 7 == 3 && run->isLent()) {
+                ASSERT_EQ(run->getElapsed(), hand->getElapsed()) << "frame " << frame;
+                ASSERT_FALSE(run->isLent());
+                ASSERT_EQ(run->isDone(), hand->isDone()) << "frame " << frame;
+                ++calls;
+            }
+            if (frame % 50 == 5 && run->isLent()) {
+                run->setDuration(run->getDuration() * 1.1f);
+                hand->setDuration(hand->getDuration() * 1.1f);
+                ++calls;
+            }
+            if (frame % 50 == 30 && run->isLent()) {
+                run->update(0.3f);
+                hand->update(0.3f);
+                ++calls;
+            }
+            ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
+        }
+        EXPECT_GE(calls, 5);
+    }
+}
+
+// A part that, from inside its update, reads the clock, pauses its node or stops its own action.
+TEST(ActionManagerTest, APartActingFromInsideItsUpdate) {
+    struct Inside {
+        const char* name;
+        std::function<void(Probe*, float)> act;
+    };
+    auto sequenceOf = [](Probe* probe) -> ActionInterval* {
+        return dynamic_cast<RepeatForever*>(probe->getOriginalTarget()->getActionByTag(7))->getInnerAction();
+    };
+    const std::vector<Inside> cases = {
+        {"reads the sequence's clock", [=](Probe* probe, float) { sequenceOf(probe)->getElapsed(); }},
+        {"moves its node", [](Probe* probe, float t) { probe->getOriginalTarget()->setPositionY(t); }},
+        {"ends the sequence's duration",
+         [=](Probe* probe, float t) {
+             if (t > 0.5f) sequenceOf(probe)->setDuration(0);
+         }},
+    };
+    for (const Inside& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* managed = Node::create();
+        Node* stepped = Node::create();
+        auto make = [&] {
+            Action* action = RepeatForever::create(Sequence::create(
+                MoveBy::create(0.3f, Point(5, 0)), Probe::create(0.5f, c.act), RotateBy::create(0.2f, 10)));
+            action->setTag(7);
+            return action;
+        };
+        // Both run by the director's manager, so the probe finds its sequence either way; the second one's node
+        // is paused there and stepped by hand.
+        ActionManager* manager = Director::getInstance()->getActionManager();
+        Action* run = make();
+        manager->addAction(run, managed, false);
+        Action* hand = make();
+        manager->addAction(hand, stepped, true);
+        for (int frame = 0; frame < 300; ++frame) {
+            const float dt = 1.f / 60;
+            manager->update(dt);
+            hand->step(dt);
+            ASSERT_EQ(stateOf(managed), stateOf(stepped));
+        }
+        managed->stopAllActions();
+        stepped->stopAllActions();
+    }
+}
+
+TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
+    for (bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "pauses" : "stops");
+        Node* node = Node::create();
+        node->retain();
+        int updates = 0, updatesWhenActed = -1;
+        Action* action = RepeatForever::create(
+            Sequence::create(MoveBy::create(0.2f, Point(5, 0)), Probe::create(0.5f, [&](Probe*, float t) {
+                                 ++updates;
+                                 if (t < 0.5f || updatesWhenActed >= 0) return;
+                                 updatesWhenActed = updates;
+                                 if (pause) {
+                                     Director::getInstance()->getActionManager()->pauseTarget(node);
+                                 } else {
+                                     node->stopAllActions();
+                                 }
+                             }),
+                             MoveBy::create(0.2f, Point(0, 5))));
+        action->retain();
+        Director::getInstance()->getActionManager()->addAction(action, node, false);
+        for (int frame = 0; frame < 120; ++frame)
+            Director::getInstance()->getActionManager()->update(1.f / 60);
+        // Nothing ran after the probe acted, half-way through its time.
+        EXPECT_GE(updatesWhenActed, 14);
+        EXPECT_EQ(updates, updatesWhenActed);
+        EXPECT_EQ(node->getPositionX(), 5.f);
+        EXPECT_EQ(node->getPositionY(), 0.f);
+        EXPECT_EQ(node->numberOfRunningActions(), pause ? 1u : 0u);
+        Director::getInstance()->getActionManager()->removeAllActionsFromTarget(node);
+        node->release();
+        action->release();
+    }
+}
+
+TEST(ActionManagerTest, PausedFramesAndACleanupKeepTheClock) {
+    Twins twins(laneCases()[0].make());
+    std::vector<float> lengths = frameLengths(200, 5);
+    for (size_t frame = 0; frame < lengths.size(); ++frame) {
+        if (frame == 40) twins.manager().pauseTarget(twins.managed());
+        if (frame == 60) twins.manager().resumeTarget(twins.managed());
+        if (frame >= 40 && frame < 60) {
+            twins.manager().update(lengths[frame]);
+            continue;
+        }
+        twins.frame(lengths[frame]);
+        ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
+    }
+    // A cleanup stops the action; read during the cleanup and after it, its clock is where the frames left it.
+    ActionInterval* run = clockOf(twins.run());
+    ActionInterval* hand = clockOf(twins.hand());
+    for (bool readDuringCleanup : {true, false}) {
+        ASSERT_TRUE(run->isLent());
+        twins.manager().beginCleanup();
+        twins.manager().removeAllActionsFromTarget(twins.managed());
+        if (readDuringCleanup) EXPECT_EQ(run->getElapsed(), hand->getElapsed());
+        twins.manager().endCleanup();
+        EXPECT_FALSE(run->isLent());
+        EXPECT_EQ(run->getElapsed(), hand->getElapsed());
+        if (readDuringCleanup) {
+            twins.manager().addAction(twins.run(), twins.managed(), false);
+            twins.hand()->startWithTarget(twins.stepped());
+            for (int frame = 0; frame < 10; ++frame)
+                twins.frame(1.f / 60);
+        }
+    }
+    EXPECT_EQ(twins.manager().numberOfRunningActions(), 0u);
+    // And it runs again from the start, as its twin does.
+    twins.manager().addAction(twins.run(), twins.managed(), false);
+    twins.hand()->startWithTarget(twins.stepped());
+    for (float dt : frameLengths(100, 6)) {
+        twins.frame(dt);
+        ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped()));
+    }
+}
+
+// A node with more actions than the first keeps running them all, in order, beside the lane.
+TEST(ActionManagerTest, ActionsAfterTheFirstStillStep) {
+    Twins twins(laneCases()[0].make());
+    Action* second = RepeatForever::create(RotateBy::create(0.3f, 20));
+    Action* secondHand = second->copy();
+    secondHand->retain();
+    twins.manager().addAction(second, twins.managed(), false);
+    secondHand->startWithTarget(twins.stepped());
+    for (float dt : frameLengths(300, 7)) {
+        twins.frame(dt);
+        secondHand->step(dt);
+        ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped()));
+    }
+    // Removing the first leaves the second running.
+    twins.manager().removeAction(twins.run());
+    EXPECT_EQ(twins.manager().numberOfRunningActionsInTarget(twins.managed()), 1u);
+    twins.manager().update(0.1f);
+    secondHand->step(0.1f);
+    EXPECT_EQ(stateOf(twins.managed()).rotation, stateOf(twins.stepped()).rotation);
+    secondHand->release();
+}
+
+} // namespace
