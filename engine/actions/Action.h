@@ -45,8 +45,8 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    /// True while the action manager holds this interval's clock (it reads and changes it through the
-    /// interval's own calls as ever).
+    /// True while the action manager keeps this interval's clock in its own record (see ActionManager); every
+    /// call of the interval works as ever.
     bool isLent() const { return lent_; }
 
 protected:
