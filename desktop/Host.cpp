@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,17 @@ void configureFiles(const HostConfig& config) {
         if (data.back() != '/') data += '/';
         files->setWritablePath(data);
     }
+}
+
+// Where linked programs are kept as driver binaries between starts, so a later start skips the shader compiler: the
+// user's cache folder, as the driver keeps its own there (the data folder holds the app's files alone). None when
+// there is no such folder.
+std::string programCacheFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/lorimat/programs/";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.cache/lorimat/programs/";
+    return {};
 }
 
 bool saveShot(engine::Renderer& renderer, const std::string& file, long frame) {
@@ -197,7 +209,7 @@ int runHost(const HostConfig& config, Clock::time_point started) {
     std::unique_ptr<engine::Renderer> renderer;
     std::unique_ptr<engine::SceneRenderer> sceneRenderer;
     if (context) {
-        renderer = engine::Renderer::create(*context);
+        renderer = engine::Renderer::create(*context, programCacheFolder());
         if (!renderer) {
             std::fprintf(stderr, "lorimat-host: the renderer cannot start\n");
             return kHostFailed;

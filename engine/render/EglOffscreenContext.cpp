@@ -116,6 +116,10 @@ EglOffscreenContext::~EglOffscreenContext() {
     eglDestroyContext(display_, context_);
 }
 
+void* EglOffscreenContext::procAddress(const char* name) const {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+
 bool EglOffscreenContext::makeCurrent() {
     if (eglGetCurrentContext() == context_) return true;
     if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {

@@ -21,6 +21,7 @@ public:
     unsigned int frameFramebuffer() const override { return framebuffer_; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    void* procAddress(const char* name) const override;
 
 private:
     EglOffscreenContext() = default;

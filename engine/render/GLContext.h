@@ -15,6 +15,8 @@ public:
     /// Size of the frame in pixels.
     virtual int width() const = 0;
     virtual int height() const = 0;
+    /// An extension function of the context's driver; null when the context cannot look one up.
+    virtual void* procAddress(const char* /*name*/) const { return nullptr; }
 };
 
 } // namespace engine

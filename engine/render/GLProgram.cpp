@@ -2,13 +2,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLCheck.h"
+#include "engine/render/ProgramBinaryCache.h"
 
 #include <GLES2/gl2.h>
 
+#include <iterator>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// Bound before linking; the index is the location (GLProgram::Attribute).
+const char* const kAttributeNames[] = {"a_position", "a_texCoord", "a_color", "a_textureIndex"};
 
 GLuint compile(const std::string& name, GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
@@ -36,8 +41,24 @@ GLProgram::~GLProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GLProgram::build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
+bool GLProgram::build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                      ProgramBinaryCache* cache) {
     name_ = name;
+    fromBinary_ = false;
+    if (cache && !cache->enabled()) cache = nullptr;
+    uint64_t sourceHash = 0;
+    if (cache) {
+        sourceHash = ProgramBinaryCache::hash(fragmentSource, ProgramBinaryCache::hash(vertexSource));
+        for (const char* attribute : kAttributeNames)
+            sourceHash = ProgramBinaryCache::hash(attribute, sourceHash);
+        GLuint program = glCreateProgram();
+        if (cache->load(name, sourceHash, program)) {
+            adopt(program);
+            fromBinary_ = true;
+            return true;
+        }
+        glDeleteProgram(program);
+    }
     GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = vertex ? compile(name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
     if (!fragment) {
@@ -47,10 +68,8 @@ bool GLProgram::build(const std::string& name, const char* vertexSource, const c
     GLuint program = glCreateProgram();
     LM_GL(glAttachShader(program, vertex));
     LM_GL(glAttachShader(program, fragment));
-    LM_GL(glBindAttribLocation(program, kPosition, "a_position"));
-    LM_GL(glBindAttribLocation(program, kTexCoord, "a_texCoord"));
-    LM_GL(glBindAttribLocation(program, kColor, "a_color"));
-    LM_GL(glBindAttribLocation(program, kTextureIndex, "a_textureIndex"));
+    for (GLuint location = 0; location < std::size(kAttributeNames); ++location)
+        LM_GL(glBindAttribLocation(program, location, kAttributeNames[location]));
     LM_GL(glLinkProgram(program));
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -63,12 +82,17 @@ bool GLProgram::build(const std::string& name, const char* vertexSource, const c
         glDeleteProgram(program);
         return false;
     }
+    adopt(program);
+    if (cache) cache->save(name, sourceHash, program);
+    return true;
+}
+
+void GLProgram::adopt(unsigned int program) {
     if (program_) glDeleteProgram(program_);
     program_ = program;
     mvp_ = glGetUniformLocation(program, "u_MVPMatrix");
     texture_ = glGetUniformLocation(program, "u_texture");
     color_ = glGetUniformLocation(program, "u_color");
-    return true;
 }
 
 int GLProgram::uniformLocation(const char* uniform) const {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ProgramBinaryCache;
+
 /// A linked GL ES 2.0 program. Attributes are bound to fixed locations before linking, so vertex layouts
 /// do not depend on the program. Needs a current context for its whole life.
 class GLProgram {
@@ -15,8 +17,12 @@ public:
     GLProgram(const GLProgram&) = delete;
     GLProgram& operator=(const GLProgram&) = delete;
 
-    /// Compiles and links; false (logged with the name and the compiler's message) on failure.
-    bool build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    /// Compiles and links; false (logged with the name and the compiler's message) on failure. With a cache, a
+    /// binary kept from the same sources on the same driver is linked instead, and a compiled program is kept.
+    bool build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+               ProgramBinaryCache* cache = nullptr);
+    /// True when the last build linked a kept binary rather than compiling.
+    bool builtFromBinary() const { return fromBinary_; }
     unsigned int handle() const { return program_; }
     const std::string& name() const { return name_; }
     /// -1 when the program has no such active uniform.
@@ -28,8 +34,12 @@ public:
     int colorLocation() const { return color_; }
 
 private:
+    /// Takes the linked program in place of the one held, and looks up its built-in uniforms.
+    void adopt(unsigned int program);
+
     unsigned int program_ = 0;
     int mvp_ = -1, texture_ = -1, color_ = -1;
+    bool fromBinary_ = false;
     std::string name_;
 };
 

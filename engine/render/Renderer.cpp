@@ -5,6 +5,7 @@
 #include "engine/render/GLCheck.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/NodeQuads.h"
+#include "engine/render/ProgramBinaryCache.h"
 #include "engine/textures/Image.h"
 
 #include <GLES2/gl2.h>
@@ -156,12 +157,12 @@ Renderer* Renderer::current() {
     return gCurrent;
 }
 
-std::unique_ptr<Renderer> Renderer::create(GLContext& context) {
+std::unique_ptr<Renderer> Renderer::create(GLContext& context, const std::string& programFolder) {
     assert(!gCurrent && "one renderer at a time");
     if (gCurrent) return nullptr;
     if (!context.makeCurrent()) return nullptr;
     std::unique_ptr<Renderer> renderer(new Renderer(context));
-    if (!renderer->init()) return nullptr;
+    if (!renderer->init(programFolder)) return nullptr;
     gCurrent = renderer.get();
     Texture2D::setBackend(renderer.get());
     CustomDraw::setGLDrawer(drawCustom);
@@ -170,7 +171,8 @@ std::unique_ptr<Renderer> Renderer::create(GLContext& context) {
 
 Renderer::Renderer(GLContext& context) : context_(context), generation_(++gGenerations) {}
 
-bool Renderer::init() {
+bool Renderer::init(const std::string& programFolder) {
+    if (!programFolder.empty()) binaries_ = std::make_unique<ProgramBinaryCache>(context_, programFolder);
     // The one program every frame needs; the others are built when something first draws with them.
     if (!program(Program::TextureColor).handle()) return false;
     LM_GL(glEnable(GL_BLEND));
@@ -219,7 +221,7 @@ const GLProgram& Renderer::program(Program which) {
     programs_[slot] = std::make_unique<GLProgram>();
     GLProgram& p = *programs_[slot];
     // A failed build is logged once and leaves handle 0.
-    if (!p.build(kPrograms[slot].name, kPrograms[slot].vertex, kPrograms[slot].fragment)) return p;
+    if (!p.build(kPrograms[slot].name, kPrograms[slot].vertex, kPrograms[slot].fragment, binaries_.get())) return p;
     if (which == Program::TextureColor || which == Program::TexturesColor) {
         // Texture unit k feeds u_texture<k>; uniforms live in the program, so once is enough.
         LM_GL(glUseProgram(p.handle()));

@@ -16,6 +16,7 @@ namespace engine {
 
 class GLContext;
 class Image;
+class ProgramBinaryCache;
 
 /// One corner of a quad in world space (points), with texture coordinates and a premultiplied colour. The
 /// renderer fills in which of its batch's textures the corner samples.
@@ -55,7 +56,9 @@ public:
     };
 
     /// Null (logged) when the quad program cannot be built. Installs itself as current and as texture backend.
-    static std::unique_ptr<Renderer> create(GLContext& context);
+    /// With a folder, linked programs are kept there as driver binaries and later renderers link them from it
+    /// without compiling (where the driver offers program binaries).
+    static std::unique_ptr<Renderer> create(GLContext& context, const std::string& programFolder = {});
     /// The renderer in use, or null: then nothing is drawn (pure logic runs) and textures keep only their pixels.
     static Renderer* current();
     /// Counts the renderers created so far; GL objects made under one are not valid under a later one.
@@ -130,7 +133,7 @@ public:
 
 private:
     explicit Renderer(GLContext& context);
-    bool init();
+    bool init(const std::string& programFolder);
     void setProjection(const Size& points);
     /// The texture unit (index in the batch) a quad of this texture and blend takes, after any flush it needs;
     /// -1 when the texture cannot be drawn. Inline for the common case: a texture the batch samples already, in
@@ -178,6 +181,7 @@ private:
 
     GLContext& context_;
     std::array<std::unique_ptr<GLProgram>, static_cast<size_t>(Program::Count)> programs_;
+    std::unique_ptr<ProgramBinaryCache> binaries_;
     unsigned int vertexBuffer_ = 0, indexBuffer_ = 0;
     // Quads the index buffer has indices for.
     size_t indexedQuads_ = 0;

@@ -11,8 +11,10 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -192,6 +194,44 @@ TEST(Runner, AFailedStartWaitsForTheLaunchWorkers) {
 }
 
 // libtiff is loaded at the first TIFF, not at the start: the loading screen's picture given as a TIFF still shows.
+// Programs linked at one start are kept in the user's cache folder, not the data folder; the next start links them
+// from there (it does not write them again) and draws the same frames.
+TEST(Runner, ASecondStartLinksTheKeptProgramsAndDrawsTheSameFrames) {
+    if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
+    std::string cache = ownTemp("runner_program_cache");
+    std::string kept = cache + "/lorimat/programs/TextureColor.bin";
+    std::system(("rm -rf '" + cache + "'").c_str());
+    std::vector<std::string> shots[2];
+    ino_t keptFile = 0;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        std::string data = ownTemp("runner_program_data" + std::to_string(start));
+        // The loading screen, then the menu.
+        for (int frame : {0, 90})
+            shots[start].push_back(
+                ownTemp("runner_program_" + std::to_string(start) + "_" + std::to_string(frame) + ".png"));
+        HostRun run = runHost("--headless --launch-flag --frames 91 --data " + data + " --shot 0:" + shots[start][0] +
+                                  " --shot 90:" + shots[start][1],
+                              "env XDG_CACHE_HOME=" + cache);
+        ASSERT_EQ(run.status, 0) << run.err;
+        struct stat info {};
+        ASSERT_EQ(stat(kept.c_str(), &info), 0) << "no kept program binary";
+        if (start == 0) keptFile = info.st_ino;
+        EXPECT_EQ(info.st_ino, keptFile) << "the second start wrote the program again";
+        struct stat programs {};
+        EXPECT_NE(stat((data + "/programs").c_str(), &programs), 0) << "program binaries in the data folder";
+        std::system(("rm -rf '" + data + "'").c_str());
+    }
+    for (size_t i = 0; i < shots[0].size(); ++i) {
+        std::string first = readBytes(shots[0][i]);
+        ASSERT_GT(first.size(), 8u);
+        EXPECT_EQ(first, readBytes(shots[1][i])) << shots[0][i];
+        std::remove(shots[0][i].c_str());
+        std::remove(shots[1][i].c_str());
+    }
+    std::system(("rm -rf '" + cache + "'").c_str());
+}
+
 TEST(Runner, TiffLibraryLoadsAtTheFirstTiffAndDecodesIt) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
     // The sample assets, with the loading screen's 360 x 120 picture a red TIFF under its PNG name.
