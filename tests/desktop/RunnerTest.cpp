@@ -193,45 +193,58 @@ TEST(Runner, AFailedStartWaitsForTheLaunchWorkers) {
     std::system(("rm -rf '" + data + "'").c_str());
 }
 
-// libtiff is loaded at the first TIFF, not at the start: the loading screen's picture given as a TIFF still shows.
 // Programs linked at one start are kept in the user's cache folder, not the data folder; the next start links them
-// from there (it does not write them again) and draws the same frames.
-TEST(Runner, ASecondStartLinksTheKeptProgramsAndDrawsTheSameFrames) {
+// from there (it does not write them again) and draws the same frames. The driver may refuse a kept binary when its
+// own shader cache was not written yet when the start before ended: that start compiles and keeps it again, once.
+TEST(Runner, ALaterStartLinksTheKeptProgramsAndDrawsTheSameFrames) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
     std::string cache = ownTemp("runner_program_cache");
     std::string kept = cache + "/lorimat/programs/TextureColor.bin";
     std::system(("rm -rf '" + cache + "'").c_str());
-    std::vector<std::string> shots[2];
+    std::vector<std::vector<std::string>> shots;
     ino_t keptFile = 0;
-    for (int start = 0; start < 2; ++start) {
+    bool healed = false;
+    for (int start = 0; start < 3; ++start) {
         SCOPED_TRACE(start);
         std::string data = ownTemp("runner_program_data" + std::to_string(start));
         // The loading screen, then the menu.
+        shots.emplace_back();
         for (int frame : {0, 90})
-            shots[start].push_back(
+            shots.back().push_back(
                 ownTemp("runner_program_" + std::to_string(start) + "_" + std::to_string(frame) + ".png"));
-        HostRun run = runHost("--headless --launch-flag --frames 91 --data " + data + " --shot 0:" + shots[start][0] +
-                                  " --shot 90:" + shots[start][1],
+        HostRun run = runHost("--headless --launch-flag --frames 91 --data " + data + " --shot 0:" + shots.back()[0] +
+                                  " --shot 90:" + shots.back()[1],
                               "env XDG_CACHE_HOME=" + cache);
         ASSERT_EQ(run.status, 0) << run.err;
         struct stat info {};
         ASSERT_EQ(stat(kept.c_str(), &info), 0) << "no kept program binary";
-        if (start == 0) keptFile = info.st_ino;
-        EXPECT_EQ(info.st_ino, keptFile) << "the second start wrote the program again";
         struct stat programs {};
         EXPECT_NE(stat((data + "/programs").c_str(), &programs), 0) << "program binaries in the data folder";
         std::system(("rm -rf '" + data + "'").c_str());
+        bool refused = run.out.find("kept binary refused") != std::string::npos ||
+                       run.err.find("kept binary refused") != std::string::npos;
+        if (start > 0 && refused && !healed) {
+            healed = true;
+        } else if (start > 0) {
+            EXPECT_FALSE(refused) << run.err;
+            EXPECT_EQ(info.st_ino, keptFile) << "the start wrote the program again";
+            break;
+        }
+        keptFile = info.st_ino;
     }
-    for (size_t i = 0; i < shots[0].size(); ++i) {
-        std::string first = readBytes(shots[0][i]);
+    ASSERT_GE(shots.size(), 2u);
+    for (size_t i = 0; i < shots.front().size(); ++i) {
+        std::string first = readBytes(shots.front()[i]);
         ASSERT_GT(first.size(), 8u);
-        EXPECT_EQ(first, readBytes(shots[1][i])) << shots[0][i];
-        std::remove(shots[0][i].c_str());
-        std::remove(shots[1][i].c_str());
+        EXPECT_EQ(first, readBytes(shots.back()[i])) << shots.front()[i];
     }
+    for (const auto& start : shots)
+        for (const std::string& shot : start)
+            std::remove(shot.c_str());
     std::system(("rm -rf '" + cache + "'").c_str());
 }
 
+// libtiff is loaded at the first TIFF, not at the start: the loading screen's picture given as a TIFF still shows.
 TEST(Runner, TiffLibraryLoadsAtTheFirstTiffAndDecodesIt) {
     if (!engine::EglOffscreenContext::isAvailable()) GTEST_SKIP() << "no EGL device: headless runner not tested";
     // The sample assets, with the loading screen's 360 x 120 picture a red TIFF under its PNG name.

@@ -286,7 +286,9 @@ TEST(ActionManagerTest, PausedFramesAndACleanupKeepTheClock) {
         ASSERT_TRUE(run->isLent());
         twins.manager().beginCleanup();
         twins.manager().removeAllActionsFromTarget(twins.managed());
-        if (readDuringCleanup) EXPECT_EQ(run->getElapsed(), hand->getElapsed());
+        if (readDuringCleanup) {
+            EXPECT_EQ(run->getElapsed(), hand->getElapsed());
+        }
         twins.manager().endCleanup();
         EXPECT_FALSE(run->isLent());
         EXPECT_EQ(run->getElapsed(), hand->getElapsed());

@@ -4,6 +4,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/Quads.h"
 #include "engine/render/Renderer.h"
+#include "engine/support/OffscreenContextTest.h"
 #include "engine/textures/Texture2D.h"
 
 #include <GLES2/gl2.h>
@@ -39,15 +40,8 @@ void writeFile(const std::string& path, const std::vector<char>& bytes) {
 }
 
 // One offscreen context for the suite; a fresh folder for each test.
-class ProgramBinaryCacheTest : public ::testing::Test {
+class ProgramBinaryCacheTest : public engine_test::OffscreenContextTest<kFrame> {
 protected:
-    static void SetUpTestSuite() {
-        if (EglOffscreenContext::isAvailable()) context_ = EglOffscreenContext::create(kFrame, kFrame).release();
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
     void SetUp() override {
         if (!context_) GTEST_SKIP() << "no EGL device for offscreen GL ES 2.0";
         ASSERT_TRUE(context_->makeCurrent());
@@ -83,11 +77,8 @@ protected:
 
     std::string fileOf(const std::string& name) const { return folder_ + "/" + name + ".bin"; }
 
-    static EglOffscreenContext* context_;
     std::string folder_;
 };
-
-EglOffscreenContext* ProgramBinaryCacheTest::context_ = nullptr;
 
 const std::vector<unsigned char> kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255};
 

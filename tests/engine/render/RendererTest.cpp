@@ -16,6 +16,7 @@
 #include "engine/render/Quads.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/support/OffscreenContextTest.h"
 #include "engine/textures/Image.h"
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -64,16 +65,8 @@ Texture2D* solidTexture(int w, int h, Rgba c) {
 }
 
 // One EGL context for every test here; a fresh renderer, director and 64 x 64 frame per test.
-class RenderTest : public ::testing::Test {
+class RenderTest : public engine_test::OffscreenContextTest<kFrame> {
 protected:
-    static void SetUpTestSuite() {
-        if (EglOffscreenContext::isAvailable()) context_ = EglOffscreenContext::create(kFrame, kFrame).release();
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
-
     void SetUp() override {
         if (!context_) GTEST_SKIP() << "no EGL device for offscreen GL ES 2.0: rendering tests skipped";
         driver_ = std::make_unique<HeadlessDriver>(Size(kFrame, kFrame));
@@ -110,15 +103,12 @@ protected:
         EXPECT_NEAR(got.b, want.b, tolerance) << "at " << x << "," << y;
     }
 
-    static EglOffscreenContext* context_;
     std::unique_ptr<HeadlessDriver> driver_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SceneRenderer> scenes_;
     Scene* scene_ = nullptr;
     std::vector<uint8_t> pixels_;
 };
-
-EglOffscreenContext* RenderTest::context_ = nullptr;
 
 const Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
 
