@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -60,7 +61,18 @@ protected:
     /// What a step does after its clock's step; the manager calls it for a frame it ran from a lane, when the
     /// clock was settled during that frame.
     virtual void finishStep() {}
-    /// Hands the clock back from the action manager.
+    /// For a part whose update is `State::apply(target, t)` over a state_ of its own: lends the state to the lane
+    /// (lend(lane, state_)), so the manager runs those frames on its copy.
+    virtual bool lendState(ActionLane& lane) { return false; }
+    template <class State> static bool lend(ActionLane& lane, State& state) {
+        static_assert(sizeof(State) <= ActionLane::kStateBytes && std::is_trivially_copyable_v<State>,
+                      "a lent state is a few plain bytes");
+        lane.apply = [](Node* target, void* bytes, float t) { static_cast<State*>(bytes)->apply(target, t); };
+        lane.state = &state;
+        lane.stateSize = sizeof(State);
+        return true;
+    }
+    /// Hands the clock (or the lent state) back from the action manager.
     void settleLane() const;
 
 private:

@@ -3,6 +3,7 @@
 namespace engine {
 
 class Action;
+class Node;
 
 /// The part an interval's frames come down to while its time stays in one stretch, so the action manager can run
 /// those frames without reading the actions in between (see ActionManager).
@@ -12,6 +13,13 @@ struct ActionLane {
     // The part is a sequence's current part: it spans [start, end) of the sequence's time.
     bool sequenced = false;
     double start = 0, end = 0, partInverse = 0;
+
+    // Set by a part whose update is a plain function of its node, the time and a few bytes of its own (see
+    // Action::lend): the manager runs `apply` on its own copy of the `stateSize` bytes at `state`.
+    static constexpr unsigned kStateBytes = 32;
+    void (*apply)(Node* target, void* state, float t) = nullptr;
+    void* state = nullptr;
+    unsigned stateSize = 0;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <mutex>
 
@@ -88,7 +89,6 @@ const ActionManager::Element* ActionManager::find(const Node* target) const {
     return slot == SIZE_MAX ? nullptr : &elements_[slot];
 }
 
-
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     assert(action && target && "addAction needs an action and a target");
     if (!action || !target) return;
@@ -134,19 +134,28 @@ void ActionManager::settleAt(size_t slot) {
     Element& element = elements_[slot];
     if (!element.laneClock) return;
     Frame& frame = frames_[slot];
+    if (element.lanePart) {
+        std::memcpy(element.laneHome, frame.state, element.laneStateSize);
+        element.lanePart->lent_ = false;
+        element.lanePart = nullptr;
+        frame.apply = nullptr;
+    }
     element.laneClock->elapsed_ = frame.elapsed;
     element.laneClock->lent_ = false;
     element.laneClock = nullptr;
     frame.part = nullptr;
 }
 
-bool ActionManager::settleHere(const Action* clock) {
-    size_t slot = slotOf(clock->getTarget());
-    if (slot == SIZE_MAX || elements_[slot].laneClock != clock) {
+bool ActionManager::settleHere(const Action* lent) {
+    auto holds = [lent](const Element& element) {
+        return element.laneClock && (element.laneClock == lent || element.lanePart == lent);
+    };
+    size_t slot = slotOf(lent->getTarget());
+    if (slot == SIZE_MAX || !holds(elements_[slot])) {
         // A node that is leaving in a cleanup, or came back meanwhile.
         slot = SIZE_MAX;
         for (size_t i = 0; i < elements_.size() && slot == SIZE_MAX; ++i)
-            if (elements_[i].laneClock == clock) slot = i;
+            if (holds(elements_[i])) slot = i;
     }
     if (slot == SIZE_MAX) return false;
     settleAt(slot);
@@ -176,12 +185,22 @@ void ActionManager::openLane(size_t slot) {
     ActionLane lane;
     // A sequence between two parts may have a lane at its next step.
     if (!clock->lanePart(lane) || clock->isDone()) return;
-    // A lane pays only when it skips an action: the clock is another action, or its part is.
-    if (clock == action && lane.part == action) {
+    const bool lends = lane.part->getTarget() == element.target && !lane.part->lent_ && lane.part->lendState(lane);
+    // A lane pays only when it skips reading an action: the clock is another action, its part is, or the part's
+    // state is kept in the frame.
+    if (clock == action && lane.part == action && !lends) {
         element.laneless = action;
         return;
     }
     Frame& frame = frames_[slot];
+    if (lends) {
+        std::memcpy(frame.state, lane.state, lane.stateSize);
+        frame.apply = lane.apply;
+        element.lanePart = lane.part;
+        element.laneHome = lane.state;
+        element.laneStateSize = lane.stateSize;
+        lane.part->lent_ = true;
+    }
     frame.part = lane.part;
     frame.sequenced = lane.sequenced;
     frame.start = lane.start;
@@ -205,7 +224,11 @@ bool ActionManager::runLane(Frame& frame, float dt) {
         t = static_cast<float>(std::min((now - frame.start) * frame.partInverse, 1.0));
     }
     frame.elapsed = elapsed;
-    frame.part->update(t);
+    if (frame.apply) {
+        frame.apply(frame.node, frame.state, t);
+    } else {
+        frame.part->update(t);
+    }
     return true;
 }
 
@@ -454,13 +477,14 @@ void ActionManager::update(float dt) {
     // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
     for (size_t i = 0; i < frames_.size(); ++i) {
         // The frames themselves, before they are read for the prefetches below.
-        if (i + 3 * kAhead < frames_.size()) __builtin_prefetch(&frames_[i + 3 * kAhead]);
+        if (i + 3 * kAhead < frames_.size()) prefetchObject(&frames_[i + 3 * kAhead]);
         if (i + kAhead < frames_.size()) {
             const Frame& ahead = frames_[i + kAhead];
             __builtin_prefetch(ahead.node);
-            if (ahead.part) {
+            // A part that lends its state needs nothing more.
+            if (ahead.part && !ahead.apply) {
                 prefetchObject(ahead.part);
-            } else if (ahead.node) {
+            } else if (!ahead.part && ahead.node) {
                 __builtin_prefetch(elements_[i + kAhead].first);
             }
         }

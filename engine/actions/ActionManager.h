@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/actions/ActionLane.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -76,6 +78,10 @@ private:
         // The interval whose clock the element's frame holds, and the first action found to have no lane.
         ActionInterval* laneClock = nullptr;
         const Action* laneless = nullptr;
+        // The part whose state the frame holds, and where that state lives in it.
+        Action* lanePart = nullptr;
+        void* laneHome = nullptr;
+        unsigned laneStateSize = 0;
 
         Action* at(size_t index) const { return index == 0 ? first : more[index - 1]; }
         void clear(size_t index) { (index == 0 ? first : more[index - 1]) = nullptr; }
@@ -85,9 +91,10 @@ private:
         size_t find(const Action* action) const;
     };
 
-    /// What a frame reads of an element, one cache line, in a vector beside the elements. While `part` is set,
+    /// What a frame reads of an element, two cache lines, in a vector beside the elements. While `part` is set,
     /// the node's first action runs from here: `elapsed` is its clock's time, and a frame inside the lane's
-    /// stretch updates the part without reading the actions in between.
+    /// stretch updates the part without reading the actions in between; a part that lends its state is run by
+    /// `apply` on the copy in `state`, so such a frame reads nothing but this and the node.
     struct alignas(64) Frame {
         // The node to step: null when the element is dead, leaving or paused.
         Node* node = nullptr;
@@ -97,6 +104,8 @@ private:
         bool sequenced = false;
         // The lane's action is the node's only one.
         bool alone = false;
+        void (*apply)(Node* target, void* state, float t) = nullptr;
+        alignas(8) unsigned char state[ActionLane::kStateBytes];
     };
 
     /// The node's slot, or SIZE_MAX when it has no element.

@@ -25,16 +25,20 @@ MoveBy* MoveBy::create(float duration, const Point& delta) {
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->getPosition();
+    state_.start = state_.previous = target->getPosition();
 }
 
 void MoveBy::update(float t) {
-    if (!target_) return;
+    if (isLent()) settleLane();
+    if (target_) state_.apply(target_, t);
+}
+
+void MoveBy::State::apply(Node* target, float t) {
     // Whatever moved the node since our last update (another move) is kept.
-    start_ = start_ + (target_->getPosition() - previous_);
-    Point position = start_ + delta_ * t;
-    previous_ = position;
-    target_->setPosition(position);
+    start = start + (target->getPosition() - previous);
+    Point position = start + delta * t;
+    previous = position;
+    target->setPosition(position);
 }
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
@@ -43,12 +47,16 @@ MoveTo* MoveTo::create(float duration, const Point& position) {
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    state_.start = target->getPosition();
 }
 
 void MoveTo::update(float t) {
-    if (!target_) return;
-    target_->setPosition(t == 1 ? end_ : start_ + (end_ - start_) * t);
+    if (isLent()) settleLane();
+    if (target_) state_.apply(target_, t);
+}
+
+void MoveTo::State::apply(Node* target, float t) {
+    target->setPosition(t == 1 ? end : start + (end - start) * t);
 }
 
 // JumpBy / JumpTo
@@ -165,19 +173,23 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
+    state_.startX = target->getScaleX();
+    state_.startY = target->getScaleY();
 }
 
 void ScaleTo::update(float t) {
-    if (!target_) return;
+    if (isLent()) settleLane();
+    if (target_) state_.apply(target_, t);
+}
+
+void ScaleTo::State::apply(Node* target, float t) {
     if (t == 1) {
-        target_->setScaleX(endX_);
-        target_->setScaleY(endY_);
+        target->setScaleX(endX);
+        target->setScaleY(endY);
         return;
     }
-    target_->setScaleX(startX_ + (endX_ - startX_) * t);
-    target_->setScaleY(startY_ + (endY_ - startY_) * t);
+    target->setScaleX(startX + (endX - startX) * t);
+    target->setScaleY(startY + (endY - startY) * t);
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
@@ -194,8 +206,8 @@ ScaleBy* ScaleBy::reverse() const {
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);
-    endX_ = startX_ * factorX_;
-    endY_ = startY_ * factorY_;
+    state_.endX = state_.startX * factorX_;
+    state_.endY = state_.startY * factorY_;
 }
 
 // RotateTo / RotateBy
@@ -206,15 +218,19 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = std::fmod(target->getRotation(), 360.f);
-    delta_ = std::fmod(end_, 360.f) - start_;
-    if (delta_ > 180) delta_ -= 360;
-    if (delta_ < -180) delta_ += 360;
+    state_.start = std::fmod(target->getRotation(), 360.f);
+    state_.delta = std::fmod(state_.end, 360.f) - state_.start;
+    if (state_.delta > 180) state_.delta -= 360;
+    if (state_.delta < -180) state_.delta += 360;
 }
 
 void RotateTo::update(float t) {
-    if (!target_) return;
-    target_->setRotation(t == 1 ? end_ : start_ + delta_ * t);
+    if (isLent()) settleLane();
+    if (target_) state_.apply(target_, t);
+}
+
+void RotateTo::State::apply(Node* target, float t) {
+    target->setRotation(t == 1 ? end : start + delta * t);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
@@ -223,15 +239,19 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->getRotation();
+    state_.start = state_.previous = target->getRotation();
 }
 
 void RotateBy::update(float t) {
-    if (!target_) return;
-    start_ += target_->getRotation() - previous_;
-    float rotation = start_ + delta_ * t;
-    previous_ = rotation;
-    target_->setRotation(rotation);
+    if (isLent()) settleLane();
+    if (target_) state_.apply(target_, t);
+}
+
+void RotateBy::State::apply(Node* target, float t) {
+    start += target->getRotation() - previous;
+    float rotation = start + delta * t;
+    previous = rotation;
+    target->setRotation(rotation);
 }
 
 } // namespace engine

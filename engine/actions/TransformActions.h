@@ -10,16 +10,19 @@ class MoveBy : public ActionInterval {
 public:
     /// Autoreleased.
     static MoveBy* create(float duration, const Point& delta);
-    MoveBy* copy() const override { return create(duration_, delta_); }
-    MoveBy* reverse() const override { return create(duration_, -delta_); }
+    MoveBy* copy() const override { return create(duration_, state_.delta); }
+    MoveBy* reverse() const override { return create(duration_, -state_.delta); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 protected:
-    MoveBy(float duration, const Point& delta) : ActionInterval(duration), delta_(delta) {}
-    Point delta_;
-    Point start_;
-    Point previous_;
+    MoveBy(float duration, const Point& delta) : ActionInterval(duration), state_{delta, {}, {}} {}
+    bool lendState(ActionLane& lane) override { return lend(lane, state_); }
+    struct State {
+        Point delta, start, previous;
+        void apply(Node* target, float t);
+    };
+    State state_;
 };
 
 /// Moves to a position; ends exactly there.
@@ -27,14 +30,20 @@ class MoveTo : public ActionInterval {
 public:
     /// Autoreleased.
     static MoveTo* create(float duration, const Point& position);
-    MoveTo* copy() const override { return create(duration_, end_); }
+    MoveTo* copy() const override { return create(duration_, state_.end); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
+protected:
+    bool lendState(ActionLane& lane) override { return lend(lane, state_); }
+
 private:
-    MoveTo(float duration, const Point& position) : ActionInterval(duration), end_(position) {}
-    Point end_;
-    Point start_;
+    MoveTo(float duration, const Point& position) : ActionInterval(duration), state_{position, {}} {}
+    struct State {
+        Point end, start;
+        void apply(Node* target, float t);
+    };
+    State state_;
 };
 
 /// Parabolic jumps over an offset; adds up with other "By" moves.
@@ -120,14 +129,19 @@ public:
     /// Autoreleased.
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleTo* create(float duration, float scaleX, float scaleY);
-    ScaleTo* copy() const override { return create(duration_, endX_, endY_); }
+    ScaleTo* copy() const override { return create(duration_, state_.endX, state_.endY); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 protected:
-    ScaleTo(float duration, float x, float y) : ActionInterval(duration), endX_(x), endY_(y) {}
-    float endX_, endY_;
-    float startX_ = 1, startY_ = 1;
+    ScaleTo(float duration, float x, float y) : ActionInterval(duration), state_{x, y, 1, 1} {}
+    bool lendState(ActionLane& lane) override { return lend(lane, state_); }
+    struct State {
+        float endX, endY;
+        float startX, startY;
+        void apply(Node* target, float t);
+    };
+    State state_;
 };
 
 /// Multiplies the scale by a factor.
@@ -150,15 +164,20 @@ class RotateTo : public ActionInterval {
 public:
     /// Autoreleased.
     static RotateTo* create(float duration, float degrees);
-    RotateTo* copy() const override { return create(duration_, end_); }
+    RotateTo* copy() const override { return create(duration_, state_.end); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
+protected:
+    bool lendState(ActionLane& lane) override { return lend(lane, state_); }
+
 private:
-    RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
-    float end_;
-    float start_ = 0;
-    float delta_ = 0;
+    RotateTo(float duration, float degrees) : ActionInterval(duration), state_{degrees, 0, 0} {}
+    struct State {
+        float end, start, delta;
+        void apply(Node* target, float t);
+    };
+    State state_;
 };
 
 /// Turns by an angle (degrees, clockwise); adds up with other turns.
@@ -166,16 +185,21 @@ class RotateBy : public ActionInterval {
 public:
     /// Autoreleased.
     static RotateBy* create(float duration, float degrees);
-    RotateBy* copy() const override { return create(duration_, delta_); }
-    RotateBy* reverse() const override { return create(duration_, -delta_); }
+    RotateBy* copy() const override { return create(duration_, state_.delta); }
+    RotateBy* reverse() const override { return create(duration_, -state_.delta); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
+protected:
+    bool lendState(ActionLane& lane) override { return lend(lane, state_); }
+
 private:
-    RotateBy(float duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
-    float delta_;
-    float start_ = 0;
-    float previous_ = 0;
+    RotateBy(float duration, float degrees) : ActionInterval(duration), state_{degrees, 0, 0} {}
+    struct State {
+        float delta, start, previous;
+        void apply(Node* target, float t);
+    };
+    State state_;
 };
 
 } // namespace engine

@@ -122,17 +122,23 @@ std::vector<LaneCase> laneCases() {
         {"repeated sequence", [=] { return RepeatForever::create(parts()); }},
         {"sequence", [=] { return parts(); }},
         {"repeated move", [] { return RepeatForever::create(MoveBy::create(0.7f, Point(10, 5))); }},
+        {"move", [] { return MoveBy::create(2.5f, Point(10, 5)); }},
+        {"every kind of part",
+         [] {
+             return RepeatForever::create(Sequence::create(
+                 MoveTo::create(0.3f, Point(50, 60)), RotateTo::create(0.2f, 200), ScaleBy::create(0.3f, 1.2f, 0.8f),
+                 JumpBy::create(0.4f, Point(10, 0), 5, 2), RotateBy::create(0.2f, -30), ScaleTo::create(0.2f, 1),
+                 MoveBy::create(0.3f, Point(-5, 3)), FadeTo::create(0.2f, 100)));
+         }},
         {"repeated ease of a sequence", [=] { return RepeatForever::create(EaseInOut::create(parts(), 2)); }},
         {"instant and empty parts between",
          [] {
-             return RepeatForever::create(Sequence::create(
-                 CallFunc::create([] {}), MoveBy::create(0.2f, Point(3, 0)), MoveBy::create(0, Point(0, 1)),
-                 Show::create(), RotateBy::create(0.4f, 30)));
+             return RepeatForever::create(Sequence::create(CallFunc::create([] {}), MoveBy::create(0.2f, Point(3, 0)),
+                                                           MoveBy::create(0, Point(0, 1)), Show::create(),
+                                                           RotateBy::create(0.4f, 30)));
          }},
         {"sequence in a sequence",
-         [=] {
-             return RepeatForever::create(Sequence::create(parts(), RotateBy::create(0.3f, -45), parts()));
-         }},
+         [=] { return RepeatForever::create(Sequence::create(parts(), RotateBy::create(0.3f, -45), parts())); }},
     };
 }
 
@@ -179,6 +185,22 @@ TEST(ActionManagerTest, ReadsAndChangesBetweenFramesSeeTheTrueClock) {
             if (frame % 50 == 30 && run->isLent()) {
                 run->update(0.3f);
                 hand->update(0.3f);
+                ++calls;
+            }
+            // The parts of a sequence, the current one among them, updated from outside.
+            auto* runSequence = dynamic_cast<Sequence*>(run);
+            if (frame % 10 == 7 && runSequence && run->isLent()) {
+                const auto& runParts = runSequence->getActions();
+                const auto& handParts = dynamic_cast<Sequence*>(hand)->getActions();
+                for (size_t i = 0; i < runParts.size(); ++i) {
+                    // Only the current part may be held by the manager.
+                    if (!runParts[i]->getTarget()) {
+                        ASSERT_FALSE(runParts[i]->isLent()) << "part " << i;
+                        continue;
+                    }
+                    runParts[i]->update(0.5f);
+                    handParts[i]->update(0.5f);
+                }
                 ++calls;
             }
             ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
@@ -239,16 +261,18 @@ TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
         node->retain();
         int updates = 0, updatesWhenActed = -1;
         Action* action = RepeatForever::create(
-            Sequence::create(MoveBy::create(0.2f, Point(5, 0)), Probe::create(0.5f, [&](Probe*, float t) {
-                                 ++updates;
-                                 if (t < 0.5f || updatesWhenActed >= 0) return;
-                                 updatesWhenActed = updates;
-                                 if (pause) {
-                                     Director::getInstance()->getActionManager()->pauseTarget(node);
-                                 } else {
-                                     node->stopAllActions();
-                                 }
-                             }),
+            Sequence::create(MoveBy::create(0.2f, Point(5, 0)),
+                             Probe::create(0.5f,
+                                           [&](Probe*, float t) {
+                                               ++updates;
+                                               if (t < 0.5f || updatesWhenActed >= 0) return;
+                                               updatesWhenActed = updates;
+                                               if (pause) {
+                                                   Director::getInstance()->getActionManager()->pauseTarget(node);
+                                               } else {
+                                                   node->stopAllActions();
+                                               }
+                                           }),
                              MoveBy::create(0.2f, Point(0, 5))));
         action->retain();
         Director::getInstance()->getActionManager()->addAction(action, node, false);
