@@ -67,6 +67,11 @@ ActionManager::ActionManager() {
 }
 
 ActionManager::~ActionManager() {
+    // A cleanup still open ends here, so no clock stays lent and nothing stays held.
+    if (cleanupDepth_ > 0) {
+        cleanupDepth_ = 1;
+        endCleanup();
+    }
     removeAllActions();
     std::lock_guard<std::mutex> lock(managersMutex);
     auto& all = managers();
@@ -211,6 +216,7 @@ void ActionManager::openLane(size_t slot) {
     frame.duration = clock->duration_;
     clock->lent_ = true;
     element.laneClock = clock;
+    element.laneAction = action;
 }
 
 bool ActionManager::runLane(Frame& frame, float dt) {
@@ -237,6 +243,8 @@ void ActionManager::removeAt(size_t slot, size_t index) {
     if (index == 0) settleAt(slot);
     Action* action = element.at(index);
     action->running_ = false;
+    // Its block may come back as another action.
+    if (element.laneless == action) element.laneless = nullptr;
     --element.live;
     if (updating_) {
         // The update may be inside this action's step: keep it alive and the indexes in place until the end.
@@ -502,10 +510,10 @@ void ActionManager::update(float dt) {
         if (frames_[i].part) {
             if (runLane(frames_[i], dt)) {
                 if (frames_[i].alone && frames_[i].part) continue;
-                // The part's update may have settled the lane, and whoever did may have ended the clock: the step
-                // goes on as the action's own would.
-                Action* action = elements_[i].first;
-                if (!frames_[i].part && action && action->running_) {
+                // The part's update may have settled the lane, and whoever did may have ended the clock or removed
+                // the action: the step goes on as the action's own would.
+                if (!frames_[i].part) {
+                    Action* action = elements_[i].laneAction;
                     action->finishStep();
                     if (!action->endless_ && action->isDone() && elements_[i].first == action) {
                         action->stop();

@@ -75,8 +75,10 @@ private:
         // first `stepSlots` slots step.
         unsigned long addedPass = 0;
         size_t stepSlots = 0;
-        // The interval whose clock the element's frame holds, and the first action found to have no lane.
+        // The interval whose clock the element's frame holds, the action it was lent for (kept after a settle:
+        // it is alive until the end of the frame that settled it), and the first action found to have no lane.
         ActionInterval* laneClock = nullptr;
+        Action* laneAction = nullptr;
         const Action* laneless = nullptr;
         // The part whose state the frame holds, and where that state lives in it.
         Action* lanePart = nullptr;

@@ -225,6 +225,14 @@ TEST(ActionManagerTest, APartActingFromInsideItsUpdate) {
          [=](Probe* probe, float t) {
              if (t > 0.5f) sequenceOf(probe)->setDuration(0);
          }},
+        // The repeat's step still starts the next round after its own removal.
+        {"shortens the sequence and stops its action",
+         [=](Probe* probe, float t) {
+             Node* node = probe->getOriginalTarget();
+             if (t < 0.5f || !node->getActionByTag(7)) return;
+             sequenceOf(probe)->setDuration(0.5f);
+             node->stopAllActions();
+         }},
     };
     for (const Inside& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,17 +248,21 @@ TEST(ActionManagerTest, APartActingFromInsideItsUpdate) {
         // is paused there and stepped by hand.
         ActionManager* manager = Director::getInstance()->getActionManager();
         Action* run = make();
+        run->retain();
         manager->addAction(run, managed, false);
         Action* hand = make();
+        hand->retain();
         manager->addAction(hand, stepped, true);
         for (int frame = 0; frame < 300; ++frame) {
             const float dt = 1.f / 60;
             manager->update(dt);
-            hand->step(dt);
-            ASSERT_EQ(stateOf(managed), stateOf(stepped));
+            if (stepped->numberOfRunningActions() > 0) hand->step(dt);
+            ASSERT_EQ(stateOf(managed), stateOf(stepped)) << "frame " << frame;
         }
         managed->stopAllActions();
         stepped->stopAllActions();
+        run->release();
+        hand->release();
     }
 }
 
@@ -331,6 +343,65 @@ TEST(ActionManagerTest, PausedFramesAndACleanupKeepTheClock) {
         twins.frame(dt);
         ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped()));
     }
+}
+
+// A manager that ends inside a cleanup releases what the cleanup holds and hands the clock back first.
+TEST(ActionManagerTest, AManagerEndingInACleanupHandsTheClockBack) {
+    Node* node = Node::create();
+    node->retain();
+    auto* action = RepeatForever::create(
+        Sequence::create(MoveBy::create(0.5f, Point(10, 0)), RotateBy::create(0.5f, 10)));
+    action->retain();
+    const unsigned nodeReferences = node->getReferenceCount(), actionReferences = action->getReferenceCount();
+    double elapsed = 0;
+    {
+        ActionManager manager;
+        manager.addAction(action, node, false);
+        for (int frame = 0; frame < 10; ++frame) {
+            manager.update(1.f / 60);
+            elapsed += 1.f / 60;
+        }
+        ASSERT_TRUE(action->getInnerAction()->isLent());
+        manager.beginCleanup();
+        manager.removeAllActionsFromTarget(node);
+    }
+    EXPECT_FALSE(action->getInnerAction()->isLent());
+    EXPECT_EQ(action->getInnerAction()->getElapsed(), elapsed);
+    EXPECT_EQ(node->getReferenceCount(), nodeReferences);
+    EXPECT_EQ(action->getReferenceCount(), actionReferences);
+    node->release();
+    action->release();
+}
+
+// An action without a lane is remembered by its address only while it runs: an action made later in the same
+// block, on the same node, gets its lane.
+TEST(ActionManagerTest, AnActionInTheBlockOfOneWithoutALaneGetsALane) {
+    if (!ActionPool::enabled()) {
+        GTEST_SKIP() << "blocks are not reused without the pool";
+    }
+    AutoreleasePool::getInstance()->drain();
+    ActionManager manager;
+    Node* node = Node::create();
+    node->retain();
+    // A spawn has no lane; a sequence takes a block of the same size.
+    Spawn* spawn = Spawn::create(MoveBy::create(1, Point(1, 0)));
+    manager.addAction(spawn, node, false);
+    manager.addAction(RepeatForever::create(RotateBy::create(1, 10)), node, false);
+    manager.update(1.f / 60);
+    ASSERT_FALSE(spawn->isLent());
+    const void* block = spawn;
+    manager.removeAction(spawn);
+    AutoreleasePool::getInstance()->drain();
+    manager.update(1.f / 60);
+    Sequence* sequence = Sequence::create(MoveBy::create(1, Point(0, 1)), RotateBy::create(1, 5));
+    ASSERT_EQ(static_cast<const void*>(sequence), block);
+    manager.addAction(sequence, node, false);
+    manager.removeAction(manager.getActionByTag(Action::kInvalidTag, node));
+    for (int frame = 0; frame < 3; ++frame)
+        manager.update(1.f / 60);
+    EXPECT_TRUE(sequence->isLent());
+    manager.removeAllActions();
+    node->release();
 }
 
 // A node with more actions than the first keeps running them all, in order, beside the lane.
