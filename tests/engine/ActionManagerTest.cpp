@@ -139,6 +139,10 @@ std::vector<LaneCase> laneCases() {
          }},
         {"sequence in a sequence",
          [=] { return RepeatForever::create(Sequence::create(parts(), RotateBy::create(0.3f, -45), parts())); }},
+        {"repeated overshooting ease of a sequence",
+         [=] { return RepeatForever::create(EaseBackIn::create(parts())); }},
+        {"repeated repeat of a sequence", [=] { return RepeatForever::create(Repeat::create(parts(), 2)); }},
+        {"repeated spawn", [=] { return RepeatForever::create(Spawn::create(parts(), RotateBy::create(1.2f, 30))); }},
     };
 }
 
@@ -201,6 +205,11 @@ TEST(ActionManagerTest, ReadsAndChangesBetweenFramesSeeTheTrueClock) {
                     runParts[i]->update(0.5f);
                     handParts[i]->update(0.5f);
                 }
+                ++calls;
+            }
+            if (frame % 50 == 40 && run->isLent()) {
+                run->startWithTarget(twins.managed());
+                hand->startWithTarget(twins.stepped());
                 ++calls;
             }
             ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
@@ -266,12 +275,14 @@ TEST(ActionManagerTest, APartActingFromInsideItsUpdate) {
     }
 }
 
+// The node's second action stops with it.
 TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
     for (bool pause : {false, true}) {
         SCOPED_TRACE(pause ? "pauses" : "stops");
         Node* node = Node::create();
         node->retain();
         int updates = 0, updatesWhenActed = -1;
+        float rotationWhenActed = -1;
         Action* action = RepeatForever::create(
             Sequence::create(MoveBy::create(0.2f, Point(5, 0)),
                              Probe::create(0.5f,
@@ -279,6 +290,7 @@ TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
                                                ++updates;
                                                if (t < 0.5f || updatesWhenActed >= 0) return;
                                                updatesWhenActed = updates;
+                                               rotationWhenActed = node->getRotation();
                                                if (pause) {
                                                    Director::getInstance()->getActionManager()->pauseTarget(node);
                                                } else {
@@ -288,6 +300,8 @@ TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
                              MoveBy::create(0.2f, Point(0, 5))));
         action->retain();
         Director::getInstance()->getActionManager()->addAction(action, node, false);
+        Director::getInstance()->getActionManager()->addAction(RepeatForever::create(RotateBy::create(1, 90)), node,
+                                                               false);
         for (int frame = 0; frame < 120; ++frame)
             Director::getInstance()->getActionManager()->update(1.f / 60);
         // Nothing ran after the probe acted, half-way through its time.
@@ -295,7 +309,9 @@ TEST(ActionManagerTest, APartThatStopsItsActionOrPausesItsNode) {
         EXPECT_EQ(updates, updatesWhenActed);
         EXPECT_EQ(node->getPositionX(), 5.f);
         EXPECT_EQ(node->getPositionY(), 0.f);
-        EXPECT_EQ(node->numberOfRunningActions(), pause ? 1u : 0u);
+        EXPECT_GT(rotationWhenActed, 0.f);
+        EXPECT_EQ(node->getRotation(), rotationWhenActed);
+        EXPECT_EQ(node->numberOfRunningActions(), pause ? 2u : 0u);
         Director::getInstance()->getActionManager()->removeAllActionsFromTarget(node);
         node->release();
         action->release();
@@ -345,12 +361,80 @@ TEST(ActionManagerTest, PausedFramesAndACleanupKeepTheClock) {
     }
 }
 
+// Frames that end a few microseconds short of the clock's end, where the float time and the tolerance decide.
+TEST(ActionManagerTest, FramesAtTheEdgeOfTheEnd) {
+    auto writesTime = [](float duration) {
+        return Probe::create(duration, [](Probe* probe, float t) { probe->getOriginalTarget()->setPositionY(t); });
+    };
+    struct Edge {
+        const char* name;
+        Action* action;
+        std::vector<float> frames;
+    };
+    const std::vector<Edge> edges = {
+        // The last frame leaves the clock exactly the tolerance short of its end: it is done.
+        {"the tolerance exactly",
+         RepeatForever::create(writesTime(1)),
+         {0.5f, 0.49998998641967773f, 9.013579983729869e-06f, 3.3850700020821023e-13f, 1.f / 60}},
+        // The third frame leaves it 2e-6 s short, less than the float time can tell: the last part ends at once.
+        {"a time that rounds to the end",
+         RepeatForever::create(Sequence::create(MoveBy::create(30, Point(10, 0)), writesTime(30.1f))),
+         {31.f, 28.f, 1.0999966859817505f, 1.f / 60, 1.f / 60}},
+    };
+    for (const Edge& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        Twins twins(edge.action);
+        for (size_t frame = 0; frame < edge.frames.size(); ++frame) {
+            twins.frame(edge.frames[frame]);
+            ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
+        }
+    }
+}
+
+// Each way of taking a running action off its node outside a frame hands its clock back, also once the manager
+// has renumbered its nodes.
+TEST(ActionManagerTest, RemovedOutsideAFrameTheClockIsHandedBack) {
+    struct Removal {
+        const char* name;
+        std::function<void(ActionManager&, Node*, Action*)> remove;
+    };
+    const std::vector<Removal> removals = {
+        {"removeAction", [](ActionManager& manager, Node*, Action* action) { manager.removeAction(action); }},
+        {"removeActionByTag", [](ActionManager& manager, Node* node, Action*) { manager.removeActionByTag(7, node); }},
+        {"removeAllActionsFromTarget",
+         [](ActionManager& manager, Node* node, Action*) { manager.removeAllActionsFromTarget(node); }},
+        {"removeAllActions", [](ActionManager& manager, Node*, Action*) { manager.removeAllActions(); }},
+    };
+    for (const Removal& r : removals) {
+        SCOPED_TRACE(r.name);
+        Twins twins(laneCases()[0].make());
+        twins.run()->setTag(7);
+        for (float dt : frameLengths(50, 8))
+            twins.frame(dt);
+        ActionInterval* run = clockOf(twins.run());
+        ActionInterval* hand = clockOf(twins.hand());
+        ASSERT_TRUE(run->isLent());
+        r.remove(twins.manager(), twins.managed(), twins.run());
+        std::vector<Node*> others;
+        for (int i = 0; i < 40; ++i) {
+            others.push_back(Node::create());
+            twins.manager().addAction(DelayTime::create(1), others.back(), false);
+        }
+        for (Node* other : others)
+            twins.manager().removeAllActionsFromTarget(other);
+        // This one renumbers them.
+        twins.manager().addAction(DelayTime::create(1), Node::create(), false);
+        EXPECT_FALSE(run->isLent());
+        EXPECT_EQ(run->getElapsed(), hand->getElapsed());
+    }
+}
+
 // A manager that ends inside a cleanup releases what the cleanup holds and hands the clock back first.
 TEST(ActionManagerTest, AManagerEndingInACleanupHandsTheClockBack) {
     Node* node = Node::create();
     node->retain();
-    auto* action = RepeatForever::create(
-        Sequence::create(MoveBy::create(0.5f, Point(10, 0)), RotateBy::create(0.5f, 10)));
+    auto* action =
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Point(10, 0)), RotateBy::create(0.5f, 10)));
     action->retain();
     const unsigned nodeReferences = node->getReferenceCount(), actionReferences = action->getReferenceCount();
     double elapsed = 0;
