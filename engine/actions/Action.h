@@ -62,7 +62,8 @@ protected:
     /// clock was settled during that frame.
     virtual void finishStep() {}
     /// For a part whose update is `State::apply(target, t)` over a state_ of its own: lends the state to the lane
-    /// (lend(lane, state_)), so the manager runs those frames on its copy.
+    /// (lend(lane, state_)), so the manager runs those frames on its copy. apply() touches the state only before
+    /// its node's setters: a setter may run any code, and the manager's copy may move meanwhile.
     virtual bool lendState(ActionLane& lane) { return false; }
     template <class State> static bool lend(ActionLane& lane, State& state) {
         static_assert(sizeof(State) <= ActionLane::kStateBytes && std::is_trivially_copyable_v<State>,

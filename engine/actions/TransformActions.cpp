@@ -183,13 +183,11 @@ void ScaleTo::update(float t) {
 }
 
 void ScaleTo::State::apply(Node* target, float t) {
-    if (t == 1) {
-        target->setScaleX(endX);
-        target->setScaleY(endY);
-        return;
-    }
-    target->setScaleX(startX + (endX - startX) * t);
-    target->setScaleY(startY + (endY - startY) * t);
+    // Both values first: the state may move during a setter (see Action::lend).
+    const float x = t == 1 ? endX : startX + (endX - startX) * t;
+    const float y = t == 1 ? endY : startY + (endY - startY) * t;
+    target->setScaleX(x);
+    target->setScaleY(y);
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {

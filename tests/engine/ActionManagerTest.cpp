@@ -391,6 +391,49 @@ TEST(ActionManagerTest, FramesAtTheEdgeOfTheEnd) {
     }
 }
 
+// A node whose scale setter, once, starts actions on many other nodes, so the manager's records grow in the middle
+// of a frame.
+class Crowding : public Node {
+public:
+    explicit Crowding(ActionManager* manager) : manager_(manager) {}
+    void setScaleX(float scale) override {
+        Node::setScaleX(scale);
+        if (!manager_ || ++calls_ != 3) return;
+        for (int i = 0; i < 300; ++i)
+            manager_->addAction(RepeatForever::create(RotateBy::create(1, 1)), Node::create(), false);
+    }
+
+private:
+    ActionManager* manager_;
+    int calls_ = 0;
+};
+
+TEST(ActionManagerTest, ASetterThatGrowsTheManagerInsideAFrame) {
+    for (bool repeated : {false, true}) {
+        SCOPED_TRACE(repeated ? "repeated scale" : "scale");
+        ActionManager manager;
+        auto* managed = new Crowding(&manager);
+        Node* stepped = Node::create();
+        stepped->retain();
+        Action* run = repeated ? static_cast<Action*>(RepeatForever::create(ScaleTo::create(0.5f, 2, 3)))
+                               : ScaleTo::create(0.5f, 2, 3);
+        Action* hand = run->copy();
+        hand->retain();
+        manager.addAction(run, managed, false);
+        hand->startWithTarget(stepped);
+        for (int frame = 0; frame < 20; ++frame) {
+            manager.update(1.f / 60);
+            hand->step(1.f / 60);
+            ASSERT_EQ(stateOf(managed), stateOf(stepped)) << "frame " << frame;
+        }
+        EXPECT_GT(manager.numberOfRunningActions(), 300u);
+        manager.removeAllActions();
+        managed->release();
+        stepped->release();
+        hand->release();
+    }
+}
+
 // Each way of taking a running action off its node outside a frame hands its clock back, also once the manager
 // has renumbered its nodes.
 TEST(ActionManagerTest, RemovedOutsideAFrameTheClockIsHandedBack) {
