@@ -207,6 +207,17 @@ TEST(ActionManagerTest, ReadsAndChangesBetweenFramesSeeTheTrueClock) {
                 }
                 ++calls;
             }
+            // The current part stopped from outside: it updates nothing until the sequence moves on.
+            if (frame % 50 == 45 && runSequence && run->isLent()) {
+                const auto& runParts = runSequence->getActions();
+                const auto& handParts = dynamic_cast<Sequence*>(hand)->getActions();
+                for (size_t i = 0; i < runParts.size(); ++i) {
+                    if (!runParts[i]->getTarget() || dynamic_cast<Sequence*>(runParts[i])) continue;
+                    runParts[i]->stop();
+                    handParts[i]->stop();
+                }
+                ++calls;
+            }
             if (frame % 50 == 40 && run->isLent()) {
                 run->startWithTarget(twins.managed());
                 hand->startWithTarget(twins.stepped());
