@@ -156,7 +156,8 @@ void Sequence::update(float t) {
 
 void Sequence::advance(double now) {
     const long count = static_cast<long>(count_);
-    if (count == 0) return;
+    // Stopped from outside while the action around it runs on: it does nothing more, as a stopped part does.
+    if (count == 0 || !target_) return;
     // Back in time (an ease that overshoots and returns): restart the action that holds the new time.
     if (currentAction_ && now < currentStart_) {
         currentAction_->stop();

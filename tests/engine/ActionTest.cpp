@@ -341,6 +341,22 @@ TEST_F(ActionTest, StopAndTags) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// A sequence inside another, stopped from outside while the outer one runs on: it leaves the node as it is, and the
+// outer sequence's later parts still run.
+TEST_F(ActionTest, AnInnerSequenceStoppedFromOutsideStaysStill) {
+    Sequence* inner = Sequence::create(MoveBy::create(0.5f, Point(30, 0)), MoveBy::create(0.5f, Point(30, 0)));
+    node->runAction(Sequence::create(inner, MoveBy::create(0.5f, Point(0, 30))));
+    driver.advance(15);
+    inner->stop();
+    driver.advance(30);
+    EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 0, 1e-3);
+    driver.advance(60);
+    EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 30, 1e-3);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionTest, InstantVisibilityAndBlinkRestoresIt) {
     node->runAction(Sequence::create(Hide::create(), DelayTime::create(0.1f), Show::create()));
     driver.advance(1);
