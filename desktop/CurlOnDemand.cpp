@@ -13,18 +13,24 @@
 
 namespace {
 
+// The calls forwarded: the table's member, then the library's symbol.
+#define LM_CURL_CALLS(X)                                                                                               \
+    X(globalInit, curl_global_init)                                                                                    \
+    X(globalCleanup, curl_global_cleanup)                                                                              \
+    X(easyInit, curl_easy_init)                                                                                        \
+    X(easySetopt, curl_easy_setopt)                                                                                    \
+    X(easyPerform, curl_easy_perform)                                                                                  \
+    X(easyGetinfo, curl_easy_getinfo)                                                                                  \
+    X(easyCleanup, curl_easy_cleanup)                                                                                  \
+    X(easyStrerror, curl_easy_strerror)                                                                                \
+    X(slistAppend, curl_slist_append)                                                                                  \
+    X(slistFreeAll, curl_slist_free_all)
+
 struct Curl {
     std::unique_ptr<engine::SharedLibrary> library;
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_global_cleanup) globalCleanup = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_perform) easyPerform = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+#define LM_CURL_MEMBER(member, symbol) decltype(&::symbol) member = nullptr;
+    LM_CURL_CALLS(LM_CURL_MEMBER)
+#undef LM_CURL_MEMBER
 };
 
 std::atomic<const Curl*> gLoaded{nullptr};
@@ -37,17 +43,10 @@ const Curl* curl() {
         auto loaded = std::make_unique<Curl>();
         loaded->library = engine::SharedLibrary::open("libcurl.so.4");
         if (!loaded->library) return;
-        const engine::SharedLibrary& library = *loaded->library;
-        bool complete = library.resolve(loaded->globalInit, "curl_global_init");
-        complete = library.resolve(loaded->globalCleanup, "curl_global_cleanup") && complete;
-        complete = library.resolve(loaded->easyInit, "curl_easy_init") && complete;
-        complete = library.resolve(loaded->easySetopt, "curl_easy_setopt") && complete;
-        complete = library.resolve(loaded->easyPerform, "curl_easy_perform") && complete;
-        complete = library.resolve(loaded->easyGetinfo, "curl_easy_getinfo") && complete;
-        complete = library.resolve(loaded->easyCleanup, "curl_easy_cleanup") && complete;
-        complete = library.resolve(loaded->easyStrerror, "curl_easy_strerror") && complete;
-        complete = library.resolve(loaded->slistAppend, "curl_slist_append") && complete;
-        complete = library.resolve(loaded->slistFreeAll, "curl_slist_free_all") && complete;
+        bool complete = true;
+#define LM_CURL_RESOLVE(member, symbol) complete = loaded->library->resolve(loaded->member, #symbol) && complete;
+        LM_CURL_CALLS(LM_CURL_RESOLVE)
+#undef LM_CURL_RESOLVE
         if (complete) gLoaded = loaded.release();
     });
     return gLoaded;

@@ -13,20 +13,26 @@
 
 namespace {
 
+// The calls forwarded: the table's member, then the library's symbol.
+#define LM_TIFF_CALLS(X)                                                                                               \
+    X(openOptionsAlloc, TIFFOpenOptionsAlloc)                                                                          \
+    X(openOptionsFree, TIFFOpenOptionsFree)                                                                            \
+    X(openOptionsSetErrorHandlerExtR, TIFFOpenOptionsSetErrorHandlerExtR)                                              \
+    X(openOptionsSetWarningHandlerExtR, TIFFOpenOptionsSetWarningHandlerExtR)                                          \
+    X(openOptionsSetMaxSingleMemAlloc, TIFFOpenOptionsSetMaxSingleMemAlloc)                                            \
+    X(clientOpenExt, TIFFClientOpenExt)                                                                                \
+    X(close, TIFFClose)                                                                                                \
+    X(vGetField, TIFFVGetField)                                                                                        \
+    X(rgbaImageOK, TIFFRGBAImageOK)                                                                                    \
+    X(rgbaImageBegin, TIFFRGBAImageBegin)                                                                              \
+    X(rgbaImageGet, TIFFRGBAImageGet)                                                                                  \
+    X(rgbaImageEnd, TIFFRGBAImageEnd)
+
 struct Tiff {
     std::unique_ptr<engine::SharedLibrary> library;
-    decltype(&TIFFOpenOptionsAlloc) openOptionsAlloc = nullptr;
-    decltype(&TIFFOpenOptionsFree) openOptionsFree = nullptr;
-    decltype(&TIFFOpenOptionsSetErrorHandlerExtR) openOptionsSetErrorHandlerExtR = nullptr;
-    decltype(&TIFFOpenOptionsSetWarningHandlerExtR) openOptionsSetWarningHandlerExtR = nullptr;
-    decltype(&TIFFOpenOptionsSetMaxSingleMemAlloc) openOptionsSetMaxSingleMemAlloc = nullptr;
-    decltype(&TIFFClientOpenExt) clientOpenExt = nullptr;
-    decltype(&TIFFClose) close = nullptr;
-    decltype(&TIFFVGetField) vGetField = nullptr;
-    decltype(&TIFFRGBAImageOK) rgbaImageOK = nullptr;
-    decltype(&TIFFRGBAImageBegin) rgbaImageBegin = nullptr;
-    decltype(&TIFFRGBAImageGet) rgbaImageGet = nullptr;
-    decltype(&TIFFRGBAImageEnd) rgbaImageEnd = nullptr;
+#define LM_TIFF_MEMBER(member, symbol) decltype(&::symbol) member = nullptr;
+    LM_TIFF_CALLS(LM_TIFF_MEMBER)
+#undef LM_TIFF_MEMBER
 };
 
 std::atomic<const Tiff*> gLoaded{nullptr};
@@ -38,22 +44,10 @@ const Tiff* libtiff() {
         auto loaded = std::make_unique<Tiff>();
         loaded->library = engine::SharedLibrary::open("libtiff.so.6");
         if (!loaded->library) return;
-        const engine::SharedLibrary& library = *loaded->library;
-        bool complete = library.resolve(loaded->openOptionsAlloc, "TIFFOpenOptionsAlloc");
-        complete = library.resolve(loaded->openOptionsFree, "TIFFOpenOptionsFree") && complete;
-        complete =
-            library.resolve(loaded->openOptionsSetErrorHandlerExtR, "TIFFOpenOptionsSetErrorHandlerExtR") && complete;
-        complete = library.resolve(loaded->openOptionsSetWarningHandlerExtR, "TIFFOpenOptionsSetWarningHandlerExtR") &&
-                   complete;
-        complete =
-            library.resolve(loaded->openOptionsSetMaxSingleMemAlloc, "TIFFOpenOptionsSetMaxSingleMemAlloc") && complete;
-        complete = library.resolve(loaded->clientOpenExt, "TIFFClientOpenExt") && complete;
-        complete = library.resolve(loaded->close, "TIFFClose") && complete;
-        complete = library.resolve(loaded->vGetField, "TIFFVGetField") && complete;
-        complete = library.resolve(loaded->rgbaImageOK, "TIFFRGBAImageOK") && complete;
-        complete = library.resolve(loaded->rgbaImageBegin, "TIFFRGBAImageBegin") && complete;
-        complete = library.resolve(loaded->rgbaImageGet, "TIFFRGBAImageGet") && complete;
-        complete = library.resolve(loaded->rgbaImageEnd, "TIFFRGBAImageEnd") && complete;
+        bool complete = true;
+#define LM_TIFF_RESOLVE(member, symbol) complete = loaded->library->resolve(loaded->member, #symbol) && complete;
+        LM_TIFF_CALLS(LM_TIFF_RESOLVE)
+#undef LM_TIFF_RESOLVE
         if (complete) gLoaded = loaded.release();
     });
     return gLoaded;

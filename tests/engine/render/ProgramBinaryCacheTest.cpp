@@ -5,15 +5,13 @@
 #include "engine/render/Quads.h"
 #include "engine/render/Renderer.h"
 #include "engine/support/OffscreenContextTest.h"
+#include "engine/support/TempDir.h"
 #include "engine/textures/Texture2D.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,32 +27,15 @@ const char* kVertex = "attribute vec2 a_position;\n"
 const char* kRedFragment = "precision mediump float;\nvoid main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }\n";
 const char* kGreenFragment = "precision mediump float;\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n";
 
-std::vector<char> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::vector<char>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // One offscreen context for the suite; a fresh folder for each test.
 class ProgramBinaryCacheTest : public engine_test::OffscreenContextTest<kFrame> {
 protected:
     void SetUp() override {
         if (!context_) GTEST_SKIP() << "no EGL device for offscreen GL ES 2.0";
         ASSERT_TRUE(context_->makeCurrent());
-        char pattern[] = "/tmp/lm-program-binaries-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        folder_ = pattern;
         ProgramBinaryCache probe(*context_, folder_);
         if (!probe.enabled()) GTEST_SKIP() << "the driver keeps no program binaries";
     }
-    void TearDown() override {
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-
     // The frame's centre pixel after a quad over the whole frame drawn with the program.
     static std::vector<unsigned char> centreDrawnWith(const GLProgram& program) {
         glBindFramebuffer(GL_FRAMEBUFFER, context_->frameFramebuffer());
@@ -75,9 +56,10 @@ protected:
         return pixel;
     }
 
-    std::string fileOf(const std::string& name) const { return folder_ + "/" + name + ".bin"; }
+    std::string fileOf(const std::string& name) const { return folder_ + name + ".bin"; }
 
-    std::string folder_;
+    engine_test::TempDir dir_;
+    const std::string folder_ = dir_.path();
 };
 
 const std::vector<unsigned char> kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255};
@@ -145,19 +127,19 @@ TEST_F(ProgramBinaryCacheTest, AProgramLinkedOnceComesBackFromItsBinaryAndDrawsT
 TEST_F(ProgramBinaryCacheTest, AKeptBinaryThatDoesNotFitIsCompiledAgainAndKeptAnew) {
     struct Case {
         const char* what;
-        void (*spoil)(std::vector<char>& bytes);
+        void (*spoil)(std::string& bytes);
         const char* fragment;
         const std::vector<unsigned char>& pixel;
         bool refusedByDriver;
     };
     const Case cases[] = {
-        {"cut short", [](std::vector<char>& b) { b.resize(b.size() / 2); }, kRedFragment, kRedPixel, false},
-        {"empty", [](std::vector<char>& b) { b.clear(); }, kRedFragment, kRedPixel, false},
-        {"not ours", [](std::vector<char>& b) { b.assign(b.size(), 'x'); }, kRedFragment, kRedPixel, false},
+        {"cut short", [](std::string& b) { b.resize(b.size() / 2); }, kRedFragment, kRedPixel, false},
+        {"empty", [](std::string& b) { b.clear(); }, kRedFragment, kRedPixel, false},
+        {"not ours", [](std::string& b) { b.assign(b.size(), 'x'); }, kRedFragment, kRedPixel, false},
         // After the magic and the driver text's length: the renderer's name, as another driver would write it.
-        {"another driver", [](std::vector<char>& b) { b[12] ^= 0x20; }, kRedFragment, kRedPixel, false},
-        {"damaged binary", [](std::vector<char>& b) { b[b.size() - 3] ^= 0x5a; }, kRedFragment, kRedPixel, true},
-        {"other sources", [](std::vector<char>&) {}, kGreenFragment, kGreenPixel, false},
+        {"another driver", [](std::string& b) { b[12] ^= 0x20; }, kRedFragment, kRedPixel, false},
+        {"damaged binary", [](std::string& b) { b[b.size() - 3] ^= 0x5a; }, kRedFragment, kRedPixel, true},
+        {"other sources", [](std::string&) {}, kGreenFragment, kGreenPixel, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,10 +148,10 @@ TEST_F(ProgramBinaryCacheTest, AKeptBinaryThatDoesNotFitIsCompiledAgainAndKeptAn
             GLProgram first;
             ASSERT_TRUE(first.build("Tint", kVertex, kRedFragment, &cache));
         }
-        std::vector<char> bytes = readFile(fileOf("Tint"));
+        std::string bytes = engine_test::readFile(fileOf("Tint"));
         ASSERT_GT(bytes.size(), 64u);
         c.spoil(bytes);
-        writeFile(fileOf("Tint"), bytes);
+        dir_.write("Tint.bin", bytes);
 
         LogCapture log;
         GLProgram again;
@@ -188,8 +170,8 @@ TEST_F(ProgramBinaryCacheTest, AKeptBinaryThatDoesNotFitIsCompiledAgainAndKeptAn
 
 TEST_F(ProgramBinaryCacheTest, AFolderThatCannotBeWrittenLeavesProgramsCompiledAndIsLoggedOnce) {
     // The folder's parent is a file.
-    writeFile(folder_ + "/plain", {'x'});
-    ProgramBinaryCache cache(*context_, folder_ + "/plain/programs");
+    dir_.write("plain", "x");
+    ProgramBinaryCache cache(*context_, folder_ + "plain/programs");
     LogCapture log;
     for (const char* name : {"Red", "Green"}) {
         GLProgram program;
