@@ -146,6 +146,9 @@ protected:
     /// Fills the lane's part for the frames to come: this interval itself, unless a subclass knows better.
     /// False when the frames to come need the full step.
     virtual bool lanePart(ActionLane& lane);
+    /// The update of a lane's frame whose time left the lane's part, made with the clock still lent (the manager
+    /// has moved it on already). Only intervals whose lanePart() names a part of their own get it.
+    virtual void leavePart(float t) { update(t); }
     double elapsed_ = 0;
 
 private:

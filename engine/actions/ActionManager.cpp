@@ -190,13 +190,26 @@ void ActionManager::openLane(size_t slot) {
     ActionLane lane;
     // A sequence between two parts may have a lane at its next step.
     if (!clock->lanePart(lane) || clock->isDone()) return;
-    const bool lends = lane.part->getTarget() == element.target && !lane.part->lent_ && lane.part->lendState(lane);
     // A lane pays only when it skips reading an action: the clock is another action, its part is, or the part's
     // state is kept in the frame.
-    if (clock == action && lane.part == action && !lends) {
+    if (!lendPart(slot, lane, clock == action && lane.part == action)) {
         element.laneless = action;
         return;
     }
+    Frame& frame = frames_[slot];
+    frame.elapsed = clock->elapsed_;
+    frame.inverse = clock->inverse();
+    frame.duration = clock->duration_;
+    clock->lent_ = true;
+    element.laneClock = clock;
+    element.laneAction = action;
+}
+
+bool ActionManager::lendPart(size_t slot, const ActionLane& given, bool needsLend) {
+    Element& element = elements_[slot];
+    ActionLane lane = given;
+    const bool lends = lane.part->getTarget() == element.target && !lane.part->lent_ && lane.part->lendState(lane);
+    if (needsLend && !lends) return false;
     Frame& frame = frames_[slot];
     if (lends) {
         std::memcpy(frame.state, lane.state, lane.stateSize);
@@ -211,22 +224,23 @@ void ActionManager::openLane(size_t slot) {
     frame.start = lane.start;
     frame.end = lane.end;
     frame.partInverse = lane.partInverse;
-    frame.elapsed = clock->elapsed_;
-    frame.inverse = clock->inverse();
-    frame.duration = clock->duration_;
-    clock->lent_ = true;
-    element.laneClock = clock;
-    element.laneAction = action;
+    return true;
 }
 
-bool ActionManager::runLane(Frame& frame, float dt) {
+ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt, float& clockT) {
     // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
     double elapsed = frame.elapsed + dt;
-    if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return false;
+    if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
     auto t = static_cast<float>(elapsed * frame.inverse);
     if (frame.sequenced) {
         double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * frame.duration;
-        if (!(now >= frame.start && now < frame.end)) return false;
+        if (!(now >= frame.start && now < frame.end)) {
+            // Back in time (a negative frame) takes the full step.
+            if (!(now >= frame.end)) return LaneFrame::Full;
+            frame.elapsed = elapsed;
+            clockT = t;
+            return LaneFrame::LeavesPart;
+        }
         t = static_cast<float>(std::min((now - frame.start) * frame.partInverse, 1.0));
     }
     frame.elapsed = elapsed;
@@ -235,7 +249,26 @@ bool ActionManager::runLane(Frame& frame, float dt) {
     } else {
         frame.part->update(t);
     }
-    return true;
+    return LaneFrame::Ran;
+}
+
+void ActionManager::leavePart(size_t slot, float t) {
+    Element& element = elements_[slot];
+    Frame& frame = frames_[slot];
+    ActionInterval* clock = element.laneClock;
+    // The part's state goes home; the clock stays lent, at its new time.
+    if (element.lanePart) {
+        std::memcpy(element.laneHome, frame.state, element.laneStateSize);
+        element.lanePart->lent_ = false;
+        element.lanePart = nullptr;
+        frame.apply = nullptr;
+    }
+    frame.part = nullptr;
+    clock->leavePart(t);
+    // The parts' calls may have settled the lane (and grown the vectors).
+    if (!elements_[slot].laneClock) return;
+    ActionLane lane;
+    if (!clock->lanePart(lane) || !lendPart(slot, lane, false)) settleAt(slot);
 }
 
 void ActionManager::removeAt(size_t slot, size_t index) {
@@ -508,7 +541,10 @@ void ActionManager::update(float dt) {
         if (!frames_[i].node) continue;
         size_t j = 0;
         if (frames_[i].part) {
-            if (runLane(frames_[i], dt)) {
+            float clockT = 0;
+            LaneFrame ran = runLane(frames_[i], dt, clockT);
+            if (ran == LaneFrame::LeavesPart) leavePart(i, clockT);
+            if (ran != LaneFrame::Full) {
                 if (frames_[i].alone && frames_[i].part) continue;
                 // The part's update may have settled the lane, and whoever did may have ended the clock or removed
                 // the action: the step goes on as the action's own would.

@@ -126,8 +126,16 @@ private:
     void syncFrame(size_t slot);
     /// After a full step of the element's first action: a lane for the frames to come, if it has one.
     void openLane(size_t slot);
-    /// One frame from the lane; false when the frame needs the full step (the lane is left as it was).
-    static bool runLane(Frame& frame, float dt);
+    /// A lane's frame: run from the lane, leaving the lane's part (the clock is moved on and `t` is its update's
+    /// time), or needing the full step (the lane is left as it was).
+    enum class LaneFrame { Ran, LeavesPart, Full };
+    static LaneFrame runLane(Frame& frame, float dt, float& t);
+    /// The clock's update for a frame that leaves the lane's part, then a lane for the part that holds the time
+    /// now. The lane may have been settled meanwhile.
+    void leavePart(size_t slot, float t);
+    /// Puts the lane's part in the frame, with its state when it lends it; false, and nothing changed, when
+    /// `needsLend` and it does not.
+    bool lendPart(size_t slot, const ActionLane& lane, bool needsLend);
     /// Writes the clock back and ends the lane.
     void settleAt(size_t slot);
     bool settleHere(const Action* clock);

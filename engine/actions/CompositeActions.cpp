@@ -145,6 +145,10 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     // Called from outside while the manager holds the clock: the current part may change.
     if (isLent()) settleLane();
+    updateParts(t);
+}
+
+void Sequence::updateParts(float t) {
     double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * duration_;
     // Most frames fall inside the current action; kept short, so it needs no stack frame.
     if (currentAction_ && now >= currentStart_ && now < currentEnd_ && currentDuration_ > 0) {

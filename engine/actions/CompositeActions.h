@@ -47,11 +47,13 @@ public:
 protected:
     /// The current part, while the time stays inside it.
     bool lanePart(ActionLane& lane) override;
+    void leavePart(float t) override { updateParts(t); }
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     double startOf(size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
     void setCurrent(long index);
+    void updateParts(float t);
     /// The frames that leave the current action.
     __attribute__((noinline)) void advance(double now);
 
