@@ -13,10 +13,12 @@ struct ActionLane {
     // The part is a sequence's current part: it spans [start, end) of the sequence's time.
     bool sequenced = false;
     double start = 0, end = 0, partInverse = 0;
+    // What the frame that leaves the part reads of the sequence's own: the next part and the table of parts.
+    const void* after[2] = {nullptr, nullptr};
 
     // Set by a part whose update is a plain function of its node, the time and a few bytes of its own (see
     // Action::lend): the manager runs `apply` on its own copy of the `stateSize` bytes at `state`.
-    static constexpr unsigned kStateBytes = 32;
+    static constexpr unsigned kStateBytes = 24;
     void (*apply)(Node* target, void* state, float t) = nullptr;
     void* state = nullptr;
     unsigned stateSize = 0;

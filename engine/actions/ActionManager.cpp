@@ -20,6 +20,9 @@ std::vector<ActionManager*>& managers() {
     return all;
 }
 
+// How long before a lane's frames end the memory of the step that ends them is asked for, in seconds.
+constexpr double kLeaveEarly = 1e-4;
+
 // The first two cache lines of an object, which hold what a step reads of it.
 inline void prefetchObject(const void* object) {
     __builtin_prefetch(object);
@@ -192,7 +195,7 @@ void ActionManager::openLane(size_t slot) {
     if (!clock->lanePart(lane) || clock->isDone()) return;
     // A lane pays only when it skips reading an action: the clock is another action, its part is, or the part's
     // state is kept in the frame.
-    if (!lendPart(slot, lane, clock == action && lane.part == action)) {
+    if (!lendPart(slot, clock, lane, clock == action && lane.part == action)) {
         element.laneless = action;
         return;
     }
@@ -200,12 +203,13 @@ void ActionManager::openLane(size_t slot) {
     frame.elapsed = clock->elapsed_;
     frame.inverse = clock->inverse();
     frame.duration = clock->duration_;
+    frame.clock = clock;
     clock->lent_ = true;
     element.laneClock = clock;
     element.laneAction = action;
 }
 
-bool ActionManager::lendPart(size_t slot, const ActionLane& given, bool needsLend) {
+bool ActionManager::lendPart(size_t slot, const ActionInterval* clock, const ActionLane& given, bool needsLend) {
     Element& element = elements_[slot];
     ActionLane lane = given;
     const bool lends = lane.part->getTarget() == element.target && !lane.part->lent_ && lane.part->lendState(lane);
@@ -224,6 +228,10 @@ bool ActionManager::lendPart(size_t slot, const ActionLane& given, bool needsLen
     frame.start = lane.start;
     frame.end = lane.end;
     frame.partInverse = lane.partInverse;
+    frame.after[0] = lane.after[0];
+    frame.after[1] = lane.after[1];
+    // A sequence's time is about its clock's (it is the clock).
+    frame.leaveAt = (lane.sequenced ? lane.end : clock->duration_) - kLeaveEarly;
     return true;
 }
 
@@ -268,7 +276,7 @@ void ActionManager::leavePart(size_t slot, float t) {
     // The parts' calls may have settled the lane (and grown the vectors).
     if (!elements_[slot].laneClock) return;
     ActionLane lane;
-    if (!clock->lanePart(lane) || !lendPart(slot, lane, false)) settleAt(slot);
+    if (!clock->lanePart(lane) || !lendPart(slot, clock, lane, false)) settleAt(slot);
 }
 
 void ActionManager::removeAt(size_t slot, size_t index) {
@@ -522,10 +530,17 @@ void ActionManager::update(float dt) {
         if (i + kAhead < frames_.size()) {
             const Frame& ahead = frames_[i + kAhead];
             __builtin_prefetch(ahead.node);
-            // A part that lends its state needs nothing more.
-            if (ahead.part && !ahead.apply) {
-                prefetchObject(ahead.part);
-            } else if (!ahead.part && ahead.node) {
+            if (ahead.part) {
+                // A part that lends its state needs nothing more, until the lane's frames end.
+                if (!ahead.apply) prefetchObject(ahead.part);
+                if (ahead.elapsed + dt >= ahead.leaveAt) {
+                    prefetchObject(ahead.part);
+                    prefetchObject(ahead.clock);
+                    __builtin_prefetch(static_cast<const char*>(ahead.clock) + 128);
+                    if (ahead.after[0]) prefetchObject(ahead.after[0]);
+                    if (ahead.after[1]) prefetchObject(ahead.after[1]);
+                }
+            } else if (ahead.node) {
                 __builtin_prefetch(elements_[i + kAhead].first);
             }
         }

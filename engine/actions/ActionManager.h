@@ -108,7 +108,13 @@ private:
         bool alone = false;
         void (*apply)(Node* target, void* state, float t) = nullptr;
         alignas(8) unsigned char state[ActionLane::kStateBytes];
+        // About where the frames leave the lane (in the clock's time, a little early), and what the frame that
+        // does reads: the clock and the lane's hints.
+        double leaveAt = 0;
+        const void* clock = nullptr;
+        const void* after[2] = {nullptr, nullptr};
     };
+    static_assert(sizeof(Frame) == 128, "a frame is two cache lines");
 
     /// The node's slot, or SIZE_MAX when it has no element.
     size_t slotOf(const Node* target) const;
@@ -135,7 +141,7 @@ private:
     void leavePart(size_t slot, float t);
     /// Puts the lane's part in the frame, with its state when it lends it; false, and nothing changed, when
     /// `needsLend` and it does not.
-    bool lendPart(size_t slot, const ActionLane& lane, bool needsLend);
+    bool lendPart(size_t slot, const ActionInterval* clock, const ActionLane& lane, bool needsLend);
     /// Writes the clock back and ends the lane.
     void settleAt(size_t slot);
     bool settleHere(const Action* clock);

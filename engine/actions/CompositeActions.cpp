@@ -132,6 +132,8 @@ bool Sequence::lanePart(ActionLane& lane) {
     lane.start = currentStart_;
     lane.end = currentEnd_;
     lane.partInverse = currentInverse_;
+    lane.after[0] = current_ + 1 < static_cast<long>(count_) ? actions_[current_ + 1] : nullptr;
+    lane.after[1] = actions_;
     return true;
 }
 
