@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -230,12 +231,12 @@ bool ActionManager::lendPart(size_t slot, const ActionInterval* clock, const Act
     frame.partInverse = lane.partInverse;
     frame.after[0] = lane.after[0];
     frame.after[1] = lane.after[1];
-    // A sequence's time is about its clock's (it is the clock).
-    frame.leaveAt = (lane.sequenced ? lane.end : clock->duration_) - kLeaveEarly;
+    if (!lane.sequenced) frame.end = clock->duration_;
     return true;
 }
 
-ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt, float& clockT) {
+inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt,
+                                                                                    float& clockT) {
     // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
     double elapsed = frame.elapsed + dt;
     if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
@@ -521,19 +522,26 @@ void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
     // The nodes and their actions lie apart from the elements: ask for their memory a few elements ahead, one
-    // level deeper at each stage, so no step waits on a chain of cache misses. A lane names its part itself.
+    // level deeper at each stage, so no step waits on a chain of cache misses. A lane names its part itself, so
+    // only the elements without one go through the deeper stages: bit k of `chased` is element i + k.
     constexpr size_t kAhead = 12;
+    static_assert(kAhead < 32, "the chased elements fit a mask");
+    uint32_t chased = 0;
+    // The frames only grow during an update; the prefetches need no more than the count at its start.
+    const size_t known = frames_.size();
+    const double lookahead = static_cast<double>(dt) + kLeaveEarly;
     // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
-    for (size_t i = 0; i < frames_.size(); ++i) {
+    for (size_t i = 0; i < frames_.size(); ++i, chased >>= 1) {
         // The frames themselves, before they are read for the prefetches below.
-        if (i + 3 * kAhead < frames_.size()) prefetchObject(&frames_[i + 3 * kAhead]);
-        if (i + kAhead < frames_.size()) {
+        if (i + 3 * kAhead < known) prefetchObject(&frames_[i + 3 * kAhead]);
+        if (i + kAhead < known) {
             const Frame& ahead = frames_[i + kAhead];
             __builtin_prefetch(ahead.node);
             if (ahead.part) {
                 // A part that lends its state needs nothing more, until the lane's frames end.
                 if (!ahead.apply) prefetchObject(ahead.part);
-                if (ahead.elapsed + dt >= ahead.leaveAt) {
+                // A sequence's time is about its clock's (it is the clock).
+                if (ahead.elapsed + lookahead >= ahead.end) {
                     prefetchObject(ahead.part);
                     prefetchObject(ahead.clock);
                     __builtin_prefetch(static_cast<const char*>(ahead.clock) + 128);
@@ -542,16 +550,19 @@ void ActionManager::update(float dt) {
                 }
             } else if (ahead.node) {
                 __builtin_prefetch(elements_[i + kAhead].first);
+                chased |= 1u << kAhead;
             }
         }
-        if (i + kAhead / 2 < frames_.size() && frames_[i + kAhead / 2].node && !frames_[i + kAhead / 2].part) {
-            const Action* first = elements_[i + kAhead / 2].first;
-            if (first && first->hotPart_) prefetchObject(first->hotPart_);
-        }
-        if (i + kAhead / 4 < frames_.size() && frames_[i + kAhead / 4].node && !frames_[i + kAhead / 4].part) {
-            const Action* first = elements_[i + kAhead / 4].first;
-            const Action* part = first ? first->hotPart_ : nullptr;
-            if (part && part->hotPart_) prefetchObject(part->hotPart_);
+        if (chased) {
+            if (chased & (1u << kAhead / 2)) {
+                const Action* first = elements_[i + kAhead / 2].first;
+                if (first && first->hotPart_) prefetchObject(first->hotPart_);
+            }
+            if (chased & (1u << kAhead / 4)) {
+                const Action* first = elements_[i + kAhead / 4].first;
+                const Action* part = first ? first->hotPart_ : nullptr;
+                if (part && part->hotPart_) prefetchObject(part->hotPart_);
+            }
         }
         if (!frames_[i].node) continue;
         size_t j = 0;
