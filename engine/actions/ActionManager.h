@@ -98,21 +98,22 @@ private:
     /// stretch updates the part without reading the actions in between; a part that lends its state is run by
     /// `apply` on the copy in `state`, so such a frame reads nothing but this and the node.
     struct alignas(64) Frame {
-        // First line: what every lane's frame reads.
-        // The node to step: null when the element is dead, leaving or paused.
+        // First line, which a lane's frame only reads: the node to step (null when the element is dead, leaving or
+        // paused), the part, the clock's inverse and duration, and the part's stretch of the sequence (for a lane
+        // that is not sequenced, `end` is the clock's duration).
         Node* node = nullptr;
         Action* part = nullptr;
-        // The clock's time, its inverse and duration, and the part's stretch of the sequence; for a lane that is
-        // not sequenced, `end` is the clock's duration.
-        double elapsed = 0, inverse = 0, duration = 0, start = 0, end = 0, partInverse = 0;
-        // Second line: the lent state, and what a frame that leaves the lane reads (the clock and the lane's hints).
+        double inverse = 0, duration = 0, start = 0, end = 0, partInverse = 0;
+        bool sequenced = false;
+        // The lane's action is the node's only one.
+        bool alone = false;
+        // Second line, which it writes: the clock's time and the lent state; then what a frame that leaves the
+        // lane reads (the clock and the lane's hints).
+        double elapsed = 0;
         void (*apply)(Node* target, void* state, float t) = nullptr;
         alignas(8) unsigned char state[ActionLane::kStateBytes];
         const void* clock = nullptr;
         const void* after[2] = {nullptr, nullptr};
-        bool sequenced = false;
-        // The lane's action is the node's only one.
-        bool alone = false;
     };
     static_assert(sizeof(Frame) == 128, "a frame is two cache lines");
 
