@@ -536,7 +536,9 @@ void ActionManager::update(float dt) {
         if (i + 3 * kAhead < known) prefetchObject(&frames_[i + 3 * kAhead]);
         if (i + kAhead < known) {
             const Frame& ahead = frames_[i + kAhead];
+            // What a step changes of a node lies at its start, on one line or two.
             __builtin_prefetch(ahead.node);
+            if (ahead.node) __builtin_prefetch(&ahead.node->scaleY_);
             if (ahead.part) {
                 // A part that lends its state needs nothing more, until the lane's frames end.
                 if (!ahead.apply) prefetchObject(ahead.part);
