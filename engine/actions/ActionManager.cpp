@@ -210,9 +210,8 @@ void ActionManager::openLane(size_t slot) {
     element.laneAction = action;
 }
 
-bool ActionManager::lendPart(size_t slot, const ActionInterval* clock, const ActionLane& given, bool needsLend) {
+bool ActionManager::lendPart(size_t slot, const ActionInterval* clock, ActionLane& lane, bool needsLend) {
     Element& element = elements_[slot];
-    ActionLane lane = given;
     const bool lends = lane.part->getTarget() == element.target && !lane.part->lent_ && lane.part->lendState(lane);
     if (needsLend && !lends) return false;
     Frame& frame = frames_[slot];

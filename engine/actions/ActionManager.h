@@ -142,7 +142,7 @@ private:
     void leavePart(size_t slot, float t);
     /// Puts the lane's part in the frame, with its state when it lends it; false, and nothing changed, when
     /// `needsLend` and it does not.
-    bool lendPart(size_t slot, const ActionInterval* clock, const ActionLane& lane, bool needsLend);
+    bool lendPart(size_t slot, const ActionInterval* clock, ActionLane& lane, bool needsLend);
     /// Writes the clock back and ends the lane.
     void settleAt(size_t slot);
     bool settleHere(const Action* clock);
