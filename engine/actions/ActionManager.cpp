@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <mutex>
 
 namespace engine {
@@ -241,10 +240,11 @@ inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::ru
     if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
     auto t = static_cast<float>(elapsed * frame.inverse);
     if (frame.sequenced) {
-        double now = t >= 1 ? std::numeric_limits<double>::infinity() : static_cast<double>(t) * frame.duration;
-        if (!(now >= frame.start && now < frame.end)) {
+        // The sequence's time is infinite from t = 1 on.
+        const double now = static_cast<double>(t) * frame.duration;
+        if (!(t < 1 && now >= frame.start && now < frame.end)) {
             // Back in time (a negative frame) takes the full step.
-            if (!(now >= frame.end)) return LaneFrame::Full;
+            if (!(t >= 1 || now >= frame.end)) return LaneFrame::Full;
             frame.elapsed = elapsed;
             clockT = t;
             return LaneFrame::LeavesPart;
@@ -528,12 +528,14 @@ void ActionManager::update(float dt) {
     uint32_t chased = 0;
     // The frames only grow during an update; the prefetches need no more than the count at its start.
     const size_t known = frames_.size();
+    const size_t framesAhead = known > 3 * kAhead ? known - 3 * kAhead : 0;
+    const size_t nodesAhead = known > kAhead ? known - kAhead : 0;
     const double lookahead = static_cast<double>(dt) + kLeaveEarly;
     // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
     for (size_t i = 0; i < frames_.size(); ++i, chased >>= 1) {
         // The frames themselves, before they are read for the prefetches below.
-        if (i + 3 * kAhead < known) prefetchObject(&frames_[i + 3 * kAhead]);
-        if (i + kAhead < known) {
+        if (i < framesAhead) prefetchObject(&frames_[i + 3 * kAhead]);
+        if (i < nodesAhead) {
             const Frame& ahead = frames_[i + kAhead];
             // What a step changes of a node lies at its start, on one line or two.
             __builtin_prefetch(ahead.node);
@@ -565,14 +567,18 @@ void ActionManager::update(float dt) {
                 if (part && part->hotPart_) prefetchObject(part->hotPart_);
             }
         }
-        if (!frames_[i].node) continue;
+        Frame& frame = frames_[i];
+        if (!frame.node) continue;
         size_t j = 0;
-        if (frames_[i].part) {
+        if (frame.part) {
+            // An action added meanwhile takes its first step in the next frame.
+            const bool alone = frame.alone;
             float clockT = 0;
-            LaneFrame ran = runLane(frames_[i], dt, clockT);
+            LaneFrame ran = runLane(frame, dt, clockT);
             if (ran == LaneFrame::LeavesPart) leavePart(i, clockT);
+            // The frames may have moved.
             if (ran != LaneFrame::Full) {
-                if (frames_[i].alone && frames_[i].part) continue;
+                if (alone && frames_[i].part) continue;
                 // The part's update may have settled the lane, and whoever did may have ended the clock or removed
                 // the action: the step goes on as the action's own would.
                 if (!frames_[i].part) {
