@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 namespace engine {
@@ -195,14 +197,14 @@ void ActionManager::openLane(size_t slot) {
     if (!clock->lanePart(lane) || clock->isDone()) return;
     // A lane pays only when it skips reading an action: the clock is another action, its part is, or the part's
     // state is kept in the frame.
-    if (!lendPart(slot, clock, lane, clock == action && lane.part == action)) {
-        element.laneless = action;
-        return;
-    }
     Frame& frame = frames_[slot];
     frame.elapsed = clock->elapsed_;
     frame.inverse = clock->inverse();
     frame.duration = clock->duration_;
+    if (!lendPart(slot, clock, lane, clock == action && lane.part == action)) {
+        element.laneless = action;
+        return;
+    }
     frame.clock = clock;
     clock->lent_ = true;
     element.laneClock = clock;
@@ -225,38 +227,62 @@ bool ActionManager::lendPart(size_t slot, const ActionInterval* clock, ActionLan
     frame.part = lane.part;
     frame.sequenced = lane.sequenced;
     frame.start = lane.start;
-    frame.end = lane.end;
     frame.partInverse = lane.partInverse;
     frame.after[0] = lane.after[0];
     frame.after[1] = lane.after[1];
-    if (!lane.sequenced) frame.end = clock->duration_;
+    frame.limit = laneLimit(frame, lane.end);
     return true;
 }
 
-inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt,
-                                                                                    float& clockT) {
-    // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
-    double elapsed = frame.elapsed + dt;
-    if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
-    auto t = static_cast<float>(elapsed * frame.inverse);
-    if (frame.sequenced) {
-        // The sequence's time is infinite from t = 1 on.
+double ActionManager::laneLimit(const Frame& frame, double end) {
+    // Whether a frame at clock time `elapsed` stays in the lane: the clock goes on, and the sequence's time stays
+    // in the part. The same arithmetic as the clock's step and the sequence's update.
+    auto stays = [&](double elapsed) {
+        if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return false;
+        if (!frame.sequenced) return true;
+        auto t = static_cast<float>(elapsed * frame.inverse);
         const double now = static_cast<double>(t) * frame.duration;
-        if (!(t < 1 && now >= frame.start && now < frame.end)) {
-            // Back in time (a negative frame) takes the full step.
-            if (!(t >= 1 || now >= frame.end)) return LaneFrame::Full;
-            frame.elapsed = elapsed;
-            clockT = t;
-            return LaneFrame::LeavesPart;
-        }
+        return t < 1 && now >= frame.start && now < end;
+    };
+    // Each of its conditions turns false once and for good as the time grows, so a limit where it holds holds
+    // for every time between the frame's and it. It is found a little short of the clock's end or the part's (a
+    // sequence's time is about its clock's: it is the clock); a frame in the gap takes the exact test.
+    // So where it holds at a limit, only the sequence's start is left to check at the frame's time.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!(frame.inverse > 0) || !std::isfinite(frame.duration)) return none;
+    if (frame.sequenced &&
+        !(static_cast<double>(static_cast<float>(frame.elapsed * frame.inverse)) * frame.duration >= frame.start))
+        return none;
+    double limit = frame.duration - ActionInterval::kTimeTolerance;
+    if (frame.sequenced) limit = std::min(limit, end);
+    limit -= 1e-6 * std::max(1.0, std::fabs(limit));
+    for (int tries = 0; tries < 8 && limit > frame.elapsed; ++tries) {
+        if (stays(limit)) return limit;
+        limit = frame.elapsed + (limit - frame.elapsed) / 2;
+    }
+    return stays(frame.elapsed) ? frame.elapsed : none;
+}
+
+inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt,
+                                                                                    bool forward, float& clockT) {
+    const double elapsed = frame.elapsed + dt;
+    // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
+    auto t = static_cast<float>(elapsed * frame.inverse);
+    // Up to the limit, the frame stays in the lane (see laneLimit). Past it, a frame going back in time or ending
+    // the clock takes the full step, and one in a sequence has the sequence work out its parts (it may still be
+    // in the same one).
+    if (!(forward && elapsed <= frame.limit)) {
+        if (!forward || elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
+        frame.elapsed = elapsed;
+        clockT = t;
+        return frame.sequenced ? LaneFrame::LeavesPart : LaneFrame::Ran;
+    }
+    if (frame.sequenced) {
+        const double now = static_cast<double>(t) * frame.duration;
         t = static_cast<float>(std::min((now - frame.start) * frame.partInverse, 1.0));
     }
     frame.elapsed = elapsed;
-    if (frame.apply) {
-        frame.apply(frame.node, frame.state, t);
-    } else {
-        frame.part->update(t);
-    }
+    clockT = t;
     return LaneFrame::Ran;
 }
 
@@ -531,6 +557,7 @@ void ActionManager::update(float dt) {
     const size_t framesAhead = known > 3 * kAhead ? known - 3 * kAhead : 0;
     const size_t nodesAhead = known > kAhead ? known - kAhead : 0;
     const double lookahead = static_cast<double>(dt) + kLeaveEarly;
+    const bool forward = dt >= 0;
     // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
     for (size_t i = 0; i < frames_.size(); ++i, chased >>= 1) {
         // The frames themselves, before they are read for the prefetches below.
@@ -544,7 +571,7 @@ void ActionManager::update(float dt) {
                 // A part that lends its state needs nothing more, until the lane's frames end.
                 if (!ahead.apply) prefetchObject(ahead.part);
                 // A sequence's time is about its clock's (it is the clock).
-                if (ahead.elapsed + lookahead >= ahead.end) {
+                if (ahead.elapsed + lookahead >= ahead.limit) {
                     prefetchObject(ahead.part);
                     prefetchObject(ahead.clock);
                     __builtin_prefetch(static_cast<const char*>(ahead.clock) + 128);
@@ -574,8 +601,18 @@ void ActionManager::update(float dt) {
             // An action added meanwhile takes its first step in the next frame.
             const bool alone = frame.alone;
             float clockT = 0;
-            LaneFrame ran = runLane(frame, dt, clockT);
-            if (ran == LaneFrame::LeavesPart) leavePart(i, clockT);
+            LaneFrame ran = runLane(frame, dt, forward, clockT);
+            if (ran == LaneFrame::Ran) {
+                // The frames may have moved meanwhile.
+                Frame& ranFrame = frames_[i];
+                if (ranFrame.apply) {
+                    ranFrame.apply(ranFrame.node, ranFrame.state, clockT);
+                } else {
+                    ranFrame.part->update(clockT);
+                }
+            } else if (ran == LaneFrame::LeavesPart) {
+                leavePart(i, clockT);
+            }
             // The frames may have moved.
             if (ran != LaneFrame::Full) {
                 if (alone && frames_[i].part) continue;

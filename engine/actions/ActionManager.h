@@ -99,11 +99,11 @@ private:
     /// `apply` on the copy in `state`, so such a frame reads nothing but this and the node.
     struct alignas(64) Frame {
         // First line, which a lane's frame only reads: the node to step (null when the element is dead, leaving or
-        // paused), the part, the clock's inverse and duration, and the part's stretch of the sequence (for a lane
-        // that is not sequenced, `end` is the clock's duration).
+        // paused), the part, the clock's inverse and duration, where the part starts in the sequence's time and
+        // its inverse, and the clock's time up to which the frames stay in the lane (see laneLimit; NaN for none).
         Node* node = nullptr;
         Action* part = nullptr;
-        double inverse = 0, duration = 0, start = 0, end = 0, partInverse = 0;
+        double inverse = 0, duration = 0, start = 0, partInverse = 0, limit = 0;
         bool sequenced = false;
         // The lane's action is the node's only one.
         bool alone = false;
@@ -133,10 +133,13 @@ private:
     void syncFrame(size_t slot);
     /// After a full step of the element's first action: a lane for the frames to come, if it has one.
     void openLane(size_t slot);
-    /// A lane's frame: run from the lane, leaving the lane's part (the clock is moved on and `t` is its update's
-    /// time), or needing the full step (the lane is left as it was).
+    /// A lane's frame: inside the part (the clock is moved on and `t` is the part's time), maybe leaving the part
+    /// (the clock is moved on and `t` is the clock's update's time), or needing the full step (the lane is left
+    /// as it was). `forward`: the frame's length is not negative.
     enum class LaneFrame { Ran, LeavesPart, Full };
-    static LaneFrame runLane(Frame& frame, float dt, float& t);
+    static LaneFrame runLane(Frame& frame, float dt, bool forward, float& t);
+    /// The largest clock time, at least the frame's, up to which every frame stays in the lane; NaN for none.
+    static double laneLimit(const Frame& frame, double end);
     /// The clock's update for a frame that leaves the lane's part, then a lane for the part that holds the time
     /// now. The lane may have been settled meanwhile.
     void leavePart(size_t slot, float t);

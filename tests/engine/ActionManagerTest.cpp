@@ -402,6 +402,21 @@ TEST(ActionManagerTest, FramesAtTheEdgeOfTheEnd) {
     }
 }
 
+// Frames of a negative length, as a clock set back gives: each is stepped as the actions would step it.
+TEST(ActionManagerTest, FramesBackInTime) {
+    std::vector<float> lengths;
+    for (int i = 0; i < 400; ++i)
+        lengths.push_back(i % 37 == 36 ? -0.3f : i % 11 == 10 ? -1.f / 60 : 1.f / 60);
+    for (const LaneCase& c : laneCases()) {
+        SCOPED_TRACE(c.name);
+        Twins twins(c.make());
+        for (size_t frame = 0; frame < lengths.size(); ++frame) {
+            twins.frame(lengths[frame]);
+            ASSERT_EQ(stateOf(twins.managed()), stateOf(twins.stepped())) << "frame " << frame;
+        }
+    }
+}
+
 // A node whose scale setter, once, starts actions on many other nodes, so the manager's records grow in the middle
 // of a frame.
 class Crowding : public Node {
