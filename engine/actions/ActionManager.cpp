@@ -574,7 +574,6 @@ void ActionManager::update(float dt) {
                 if (ahead.elapsed + lookahead >= ahead.limit) {
                     prefetchObject(ahead.part);
                     prefetchObject(ahead.clock);
-                    __builtin_prefetch(static_cast<const char*>(ahead.clock) + 128);
                     if (ahead.after[0]) prefetchObject(ahead.after[0]);
                     if (ahead.after[1]) prefetchObject(ahead.after[1]);
                 }

@@ -60,14 +60,13 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
     if (count_ > 0) {
         void* block = ActionPool::allocate(count_ * (sizeof(FiniteTimeAction*) + sizeof(double)));
         actions_ = static_cast<FiniteTimeAction**>(block);
-        ends_ = reinterpret_cast<double*>(actions_ + count_);
     }
     double end = 0;
     for (size_t i = 0; i < count_; ++i) {
         actions_[i] = actions[i];
         actions_[i]->retain();
         end += actions_[i]->getDuration();
-        ends_[i] = end;
+        ends()[i] = end;
     }
     duration_ = static_cast<float>(end);
 }
@@ -111,7 +110,7 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::setCurrent(long index) {
-    current_ = index;
+    current_ = static_cast<int>(index);
     if (index < 0 || index >= static_cast<long>(count_)) {
         currentAction_ = nullptr;
         setHotPart(nullptr);
@@ -120,9 +119,9 @@ void Sequence::setCurrent(long index) {
     currentAction_ = actions_[static_cast<size_t>(index)];
     setHotPart(currentAction_);
     currentStart_ = startOf(static_cast<size_t>(index));
-    currentEnd_ = ends_[static_cast<size_t>(index)];
+    currentEnd_ = ends()[static_cast<size_t>(index)];
     currentDuration_ = currentAction_->getDuration();
-    currentInverse_ = currentDuration_ > 0 ? 1 / currentDuration_ : 0;
+    currentInverse_ = currentDuration_ > 0 ? 1.0 / currentDuration_ : 0;
 }
 
 bool Sequence::lanePart(ActionLane& lane) {
@@ -177,7 +176,7 @@ void Sequence::advance(double now) {
         setCurrent(0);
         currentAction_->startWithTarget(target_);
     }
-    while (current_ < count && now >= ends_[current_]) {
+    while (current_ < count && now >= ends()[current_]) {
         FiniteTimeAction* action = currentAction_;
         action->update(1);
         action->stop();

@@ -51,21 +51,24 @@ protected:
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
-    double startOf(size_t index) const { return index == 0 ? 0 : ends_[index - 1]; }
+    /// After the actions in their block.
+    double* ends() const { return reinterpret_cast<double*>(actions_ + count_); }
+    double startOf(size_t index) const { return index == 0 ? 0 : ends()[index - 1]; }
     void setCurrent(long index);
     void updateParts(float t);
     /// The frames that leave the current action.
     __attribute__((noinline)) void advance(double now);
 
-    // The current action and its span, kept here (first) so a frame inside one action reads nothing else.
+    // The current action and its span, then the actions: kept in the object's second cache line, so a frame
+    // inside one action, or one that moves to the next, reads nothing else of the sequence's own.
     FiniteTimeAction* currentAction_ = nullptr;
-    double currentStart_ = 0, currentEnd_ = 0, currentDuration_ = 0, currentInverse_ = 0;
-    // Index of the action started and not yet finished; -1 before the first starts.
-    long current_ = -1;
+    double currentStart_ = 0, currentEnd_ = 0, currentInverse_ = 0;
     // The actions and their end times, in one pool block (count_ pointers, then count_ ends).
     size_t count_ = 0;
+    // Index of the action started and not yet finished; -1 before the first starts.
+    int current_ = -1;
+    float currentDuration_ = 0;
     FiniteTimeAction** actions_ = nullptr;
-    double* ends_ = nullptr;
     mutable std::vector<FiniteTimeAction*> actionList_;
 };
 
