@@ -244,10 +244,10 @@ double ActionManager::laneLimit(const Frame& frame, double end) {
         const double now = static_cast<double>(t) * frame.duration;
         return t < 1 && now >= frame.start && now < end;
     };
-    // Each of its conditions turns false once and for good as the time grows, so a limit where it holds holds
-    // for every time between the frame's and it. It is found a little short of the clock's end or the part's (a
-    // sequence's time is about its clock's: it is the clock); a frame in the gap takes the exact test.
-    // So where it holds at a limit, only the sequence's start is left to check at the frame's time.
+    // Each of its conditions but the part's start turns false once and for good as the time grows, and that one
+    // true for good: so where they hold at a limit, and the start at the frame's time, they hold for every time
+    // between. The limit is found a little short of the clock's end or the part's (a sequence's time is about
+    // its clock's: it is the clock); a frame in the gap has the sequence work it out.
     const double none = std::numeric_limits<double>::quiet_NaN();
     if (!(frame.inverse > 0) || !std::isfinite(frame.duration)) return none;
     if (frame.sequenced &&
@@ -264,7 +264,7 @@ double ActionManager::laneLimit(const Frame& frame, double end) {
 }
 
 inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt,
-                                                                                    bool forward, float& clockT) {
+                                                                                      bool forward, float& clockT) {
     const double elapsed = frame.elapsed + dt;
     // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
     auto t = static_cast<float>(elapsed * frame.inverse);
@@ -570,7 +570,7 @@ void ActionManager::update(float dt) {
             if (ahead.part) {
                 // A part that lends its state needs nothing more, until the lane's frames end.
                 if (!ahead.apply) prefetchObject(ahead.part);
-                // A sequence's time is about its clock's (it is the clock).
+                // A lane about to end: what the step that ends it reads.
                 if (ahead.elapsed + lookahead >= ahead.limit) {
                     prefetchObject(ahead.part);
                     prefetchObject(ahead.clock);
@@ -602,17 +602,15 @@ void ActionManager::update(float dt) {
             float clockT = 0;
             LaneFrame ran = runLane(frame, dt, forward, clockT);
             if (ran == LaneFrame::Ran) {
-                // The frames may have moved meanwhile.
-                Frame& ranFrame = frames_[i];
-                if (ranFrame.apply) {
-                    ranFrame.apply(ranFrame.node, ranFrame.state, clockT);
+                if (frame.apply) {
+                    frame.apply(frame.node, frame.state, clockT);
                 } else {
-                    ranFrame.part->update(clockT);
+                    frame.part->update(clockT);
                 }
             } else if (ran == LaneFrame::LeavesPart) {
                 leavePart(i, clockT);
             }
-            // The frames may have moved.
+            // The frames may have moved by now.
             if (ran != LaneFrame::Full) {
                 if (alone && frames_[i].part) continue;
                 // The part's update may have settled the lane, and whoever did may have ended the clock or removed

@@ -20,7 +20,8 @@ class Node;
 /// the actions a cleanup stops at the cleanup's end.
 ///
 /// A node's first action runs from a lane when it can (see ActionLane): the frames inside one part of a repeated
-/// sequence read one cache line of the manager's, the part and the node, and nothing else.
+/// sequence read two cache lines of the manager's and the node (and the part, when it lends no state), and a frame
+/// that moves the sequence to its next part keeps the lane.
 class ActionManager {
 public:
     ActionManager();
@@ -94,9 +95,9 @@ private:
     };
 
     /// What a frame reads of an element, two cache lines, in a vector beside the elements. While `part` is set,
-    /// the node's first action runs from here: `elapsed` is its clock's time, and a frame inside the lane's
-    /// stretch updates the part without reading the actions in between; a part that lends its state is run by
-    /// `apply` on the copy in `state`, so such a frame reads nothing but this and the node.
+    /// the node's first action runs from here: `elapsed` is its clock's time, and a frame up to `limit` updates
+    /// the part without reading the actions in between; a part that lends its state is run by `apply` on the copy
+    /// in `state`, so such a frame reads nothing but this and the node.
     struct alignas(64) Frame {
         // First line, which a lane's frame only reads: the node to step (null when the element is dead, leaving or
         // paused), the part, the clock's inverse and duration, where the part starts in the sequence's time and

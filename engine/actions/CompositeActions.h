@@ -59,8 +59,8 @@ private:
     /// The frames that leave the current action.
     __attribute__((noinline)) void advance(double now);
 
-    // The current action and its span, then the actions: kept in the object's second cache line, so a frame
-    // inside one action, or one that moves to the next, reads nothing else of the sequence's own.
+    // The current action and its span, then the actions, in one cache line after the interval's fields: a frame
+    // inside one action, or one that moves to the next, reads no other line of the sequence's own.
     FiniteTimeAction* currentAction_ = nullptr;
     double currentStart_ = 0, currentEnd_ = 0, currentInverse_ = 0;
     // The actions and their end times, in one pool block (count_ pointers, then count_ ends).
