@@ -140,16 +140,20 @@ void ActionManager::syncFrame(size_t slot) {
     frame.alone = element.slots == 1;
 }
 
+void ActionManager::returnPart(size_t slot) {
+    Element& element = elements_[slot];
+    if (!element.lanePart) return;
+    std::memcpy(element.laneHome, frames_[slot].state, element.laneStateSize);
+    element.lanePart->lent_ = false;
+    element.lanePart = nullptr;
+    frames_[slot].apply = nullptr;
+}
+
 void ActionManager::settleAt(size_t slot) {
     Element& element = elements_[slot];
     if (!element.laneClock) return;
     Frame& frame = frames_[slot];
-    if (element.lanePart) {
-        std::memcpy(element.laneHome, frame.state, element.laneStateSize);
-        element.lanePart->lent_ = false;
-        element.lanePart = nullptr;
-        frame.apply = nullptr;
-    }
+    returnPart(slot);
     element.laneClock->elapsed_ = frame.elapsed;
     element.laneClock->lent_ = false;
     element.laneClock = nullptr;
@@ -287,17 +291,10 @@ inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::ru
 }
 
 void ActionManager::leavePart(size_t slot, float t) {
-    Element& element = elements_[slot];
-    Frame& frame = frames_[slot];
-    ActionInterval* clock = element.laneClock;
+    ActionInterval* clock = elements_[slot].laneClock;
     // The part's state goes home; the clock stays lent, at its new time.
-    if (element.lanePart) {
-        std::memcpy(element.laneHome, frame.state, element.laneStateSize);
-        element.lanePart->lent_ = false;
-        element.lanePart = nullptr;
-        frame.apply = nullptr;
-    }
-    frame.part = nullptr;
+    returnPart(slot);
+    frames_[slot].part = nullptr;
     clock->leavePart(t);
     // The parts' calls may have settled the lane (and grown the vectors).
     if (!elements_[slot].laneClock) return;

@@ -147,6 +147,8 @@ private:
     /// Puts the lane's part in the frame, with its state when it lends it; false, and nothing changed, when
     /// `needsLend` and it does not.
     bool lendPart(size_t slot, const ActionInterval* clock, ActionLane& lane, bool needsLend);
+    /// Writes the lent state back into the lane's part, if it has one; the clock stays lent.
+    void returnPart(size_t slot);
     /// Writes the clock back and ends the lane.
     void settleAt(size_t slot);
     bool settleHere(const Action* clock);
