@@ -7,8 +7,8 @@
 namespace engine_test {
 
 /// A suite whose tests share one offscreen GL ES 2.0 context of `Size` x `Size` pixels; `context_` is null where
-/// the machine has no EGL device (each test then skips).
-template <int Size> class OffscreenContextTest : public ::testing::Test {
+/// the machine has no EGL device (each test then skips). `Base` is the suite's own fixture, if it has one.
+template <int Size, class Base = ::testing::Test> class OffscreenContextTest : public Base {
 protected:
     static void SetUpTestSuite() {
         if (engine::EglOffscreenContext::isAvailable())

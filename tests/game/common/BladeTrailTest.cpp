@@ -11,6 +11,7 @@
 #include "engine/render/EglOffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/support/OffscreenContextTest.h"
 #include "engine/textures/Texture2D.h"
 
 #include <gtest/gtest.h>
@@ -284,17 +285,10 @@ TEST_F(BladeTrailTest, DrainedFinishingTrailLeavesItsParent) {
 }
 
 // Drawing on the offscreen GL ES context.
-class BladeTrailDrawTest : public BladeTrailTest {
+constexpr int kFrame = 64;
+
+class BladeTrailDrawTest : public engine_test::OffscreenContextTest<kFrame, BladeTrailTest> {
 protected:
-    static constexpr int kFrame = 64;
-    static void SetUpTestSuite() {
-        if (engine::EglOffscreenContext::isAvailable())
-            context_ = engine::EglOffscreenContext::create(kFrame, kFrame).release();
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
     void SetUp() override {
         if (!context_) GTEST_SKIP() << "no EGL device for offscreen GL ES 2.0";
         driver_ = std::make_unique<engine::HeadlessDriver>(engine::Size(kFrame, kFrame));
@@ -324,15 +318,12 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    static engine::EglOffscreenContext* context_;
     std::unique_ptr<engine::HeadlessDriver> driver_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::SceneRenderer> scenes_;
     engine::Scene* scene_ = nullptr;
     std::vector<uint8_t> pixels_;
 };
-
-engine::EglOffscreenContext* BladeTrailDrawTest::context_ = nullptr;
 
 TEST_F(BladeTrailDrawTest, StrokeIsOneTintedStripInOneDrawCall) {
     BladeTrail* t = trail(100, 6);
