@@ -268,15 +268,14 @@ double ActionManager::laneLimit(const Frame& frame, double end) {
 }
 
 inline __attribute__((always_inline)) ActionManager::LaneFrame ActionManager::runLane(Frame& frame, float dt,
-                                                                                      bool forward, float& clockT) {
+                                                                                      float& clockT) {
     const double elapsed = frame.elapsed + dt;
     // The same arithmetic, operation for operation, as the clock's step and the sequence's update.
     auto t = static_cast<float>(elapsed * frame.inverse);
-    // Up to the limit, the frame stays in the lane (see laneLimit). Past it, a frame going back in time or ending
-    // the clock takes the full step, and one in a sequence has the sequence work out its parts (it may still be
-    // in the same one).
-    if (!(forward && elapsed <= frame.limit)) {
-        if (!forward || elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
+    // Up to the limit, the frame stays in the lane (see laneLimit). Past it, a frame ending the clock takes the
+    // full step, and one in a sequence has the sequence work out its parts (it may still be in the same one).
+    if (!(elapsed <= frame.limit)) {
+        if (elapsed + ActionInterval::kTimeTolerance >= frame.duration) return LaneFrame::Full;
         frame.elapsed = elapsed;
         clockT = t;
         return frame.sequenced ? LaneFrame::LeavesPart : LaneFrame::Ran;
@@ -554,30 +553,44 @@ void ActionManager::update(float dt) {
     const size_t framesAhead = known > 3 * kAhead ? known - 3 * kAhead : 0;
     const size_t nodesAhead = known > kAhead ? known - kAhead : 0;
     const double lookahead = static_cast<double>(dt) + kLeaveEarly;
-    const bool forward = dt >= 0;
+    // A lane's limit holds for frames forward in time: a frame back (or of no number) takes every action's own step.
+    if (!(dt >= 0))
+        for (size_t slot = 0; slot < elements_.size(); ++slot)
+            settleAt(slot);
+    // What is asked for of element i + kAhead (see above).
+    auto prefetchAhead = [&](size_t i, uint32_t& chased) {
+        const Frame& ahead = frames_[i + kAhead];
+        const Node* node = ahead.node;
+        if (!node) return;
+        // What a step changes of a node lies at its start, on one line or two.
+        __builtin_prefetch(node);
+        __builtin_prefetch(&node->scaleY_);
+        if (ahead.part) {
+            // A part that lends its state needs nothing more, until the lane's frames end.
+            if (!ahead.apply) prefetchObject(ahead.part);
+            // A lane about to end: what the step that ends it reads.
+            if (ahead.elapsed + lookahead >= ahead.limit) {
+                const Element& element = elements_[i + kAhead];
+                __builtin_prefetch(&element.laneClock);
+                __builtin_prefetch(&element.laneStateSize);
+                prefetchObject(ahead.part);
+                prefetchObject(ahead.clock);
+                if (ahead.after[0]) prefetchObject(ahead.after[0]);
+                if (ahead.after[1]) prefetchObject(ahead.after[1]);
+            }
+        } else {
+            __builtin_prefetch(elements_[i + kAhead].first);
+            chased |= 1u << kAhead;
+        }
+    };
     // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
     for (size_t i = 0; i < frames_.size(); ++i, chased >>= 1) {
-        // The frames themselves, before they are read for the prefetches below.
-        if (i < framesAhead) prefetchObject(&frames_[i + 3 * kAhead]);
-        if (i < nodesAhead) {
-            const Frame& ahead = frames_[i + kAhead];
-            // What a step changes of a node lies at its start, on one line or two.
-            __builtin_prefetch(ahead.node);
-            if (ahead.node) __builtin_prefetch(&ahead.node->scaleY_);
-            if (ahead.part) {
-                // A part that lends its state needs nothing more, until the lane's frames end.
-                if (!ahead.apply) prefetchObject(ahead.part);
-                // A lane about to end: what the step that ends it reads.
-                if (ahead.elapsed + lookahead >= ahead.limit) {
-                    prefetchObject(ahead.part);
-                    prefetchObject(ahead.clock);
-                    if (ahead.after[0]) prefetchObject(ahead.after[0]);
-                    if (ahead.after[1]) prefetchObject(ahead.after[1]);
-                }
-            } else if (ahead.node) {
-                __builtin_prefetch(elements_[i + kAhead].first);
-                chased |= 1u << kAhead;
-            }
+        if (i < framesAhead) {
+            // The frames themselves, before they are read for the prefetches below.
+            prefetchObject(&frames_[i + 3 * kAhead]);
+            prefetchAhead(i, chased);
+        } else if (i < nodesAhead) {
+            prefetchAhead(i, chased);
         }
         if (chased) {
             if (chased & (1u << kAhead / 2)) {
@@ -597,7 +610,7 @@ void ActionManager::update(float dt) {
             // An action added meanwhile takes its first step in the next frame.
             const bool alone = frame.alone;
             float clockT = 0;
-            LaneFrame ran = runLane(frame, dt, forward, clockT);
+            LaneFrame ran = runLane(frame, dt, clockT);
             if (ran == LaneFrame::Ran) {
                 if (frame.apply) {
                     frame.apply(frame.node, frame.state, clockT);
