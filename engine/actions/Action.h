@@ -68,7 +68,7 @@ protected:
     template <class State> static bool lend(ActionLane& lane, State& state) {
         static_assert(sizeof(State) <= ActionLane::kStateBytes && std::is_trivially_copyable_v<State>,
                       "a lent state is a few plain bytes");
-        lane.apply = [](Node* target, void* bytes, float t) { static_cast<State*>(bytes)->apply(target, t); };
+        lane.apply = [](void* bytes, Node* target, float t) { static_cast<State*>(bytes)->apply(target, t); };
         lane.state = &state;
         lane.stateSize = sizeof(State);
         return true;

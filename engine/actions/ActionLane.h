@@ -19,7 +19,7 @@ struct ActionLane {
     // Set by a part whose update is a plain function of its node, the time and a few bytes of its own (see
     // Action::lend): the manager runs `apply` on its own copy of the `stateSize` bytes at `state`.
     static constexpr unsigned kStateBytes = 24;
-    void (*apply)(Node* target, void* state, float t) = nullptr;
+    void (*apply)(void* state, Node* target, float t) = nullptr;
     void* state = nullptr;
     unsigned stateSize = 0;
 };

@@ -613,7 +613,7 @@ void ActionManager::update(float dt) {
             LaneFrame ran = runLane(frame, dt, clockT);
             if (ran == LaneFrame::Ran) {
                 if (frame.apply) {
-                    frame.apply(frame.node, frame.state, clockT);
+                    frame.apply(frame.state, frame.node, clockT);
                 } else {
                     frame.part->update(clockT);
                 }

@@ -111,7 +111,7 @@ private:
         // Second line, which it writes: the clock's time and the lent state; then what a frame that leaves the
         // lane reads (the clock and the lane's hints).
         double elapsed = 0;
-        void (*apply)(Node* target, void* state, float t) = nullptr;
+        void (*apply)(void* state, Node* target, float t) = nullptr;
         alignas(8) unsigned char state[ActionLane::kStateBytes];
         const void* clock = nullptr;
         const void* after[2] = {nullptr, nullptr};
