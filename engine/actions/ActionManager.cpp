@@ -558,7 +558,7 @@ void ActionManager::update(float dt) {
         for (size_t slot = 0; slot < elements_.size(); ++slot)
             settleAt(slot);
     // What is asked for of element i + kAhead (see above).
-    auto prefetchAhead = [&](size_t i, uint32_t& chased) {
+    auto prefetchAhead = [&](size_t i) {
         const Frame& ahead = frames_[i + kAhead];
         const Node* node = ahead.node;
         if (!node) return;
@@ -568,7 +568,7 @@ void ActionManager::update(float dt) {
         if (ahead.part) {
             // A part that lends its state needs nothing more, until the lane's frames end.
             if (!ahead.apply) prefetchObject(ahead.part);
-            // A lane about to end: what the step that ends it reads.
+            // A lane about to end: what the step that ends it reads, the element's lane fields first.
             if (ahead.elapsed + lookahead >= ahead.limit) {
                 const Element& element = elements_[i + kAhead];
                 __builtin_prefetch(&element.laneClock);
@@ -588,9 +588,9 @@ void ActionManager::update(float dt) {
         if (i < framesAhead) {
             // The frames themselves, before they are read for the prefetches below.
             prefetchObject(&frames_[i + 3 * kAhead]);
-            prefetchAhead(i, chased);
+            prefetchAhead(i);
         } else if (i < nodesAhead) {
-            prefetchAhead(i, chased);
+            prefetchAhead(i);
         }
         if (chased) {
             if (chased & (1u << kAhead / 2)) {
