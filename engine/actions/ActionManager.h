@@ -136,7 +136,7 @@ private:
     void openLane(size_t slot);
     /// A lane's frame: inside the part (the clock is moved on and `t` is the part's time), maybe leaving the part
     /// (the clock is moved on and `t` is the clock's update's time), or needing the full step (the lane is left
-    /// as it was). The frame's length is not negative.
+    /// as it was). For frames forward in time: update() settles the lanes before a frame back.
     enum class LaneFrame { Ran, LeavesPart, Full };
     static LaneFrame runLane(Frame& frame, float dt, float& t);
     /// The largest clock time, at least the frame's, up to which every frame stays in the lane; NaN for none.
