@@ -548,7 +548,7 @@ void ActionManager::update(float dt) {
     constexpr size_t kAhead = 12;
     static_assert(kAhead < 32, "the chased elements fit a mask");
     uint32_t chased = 0;
-    // The frames only grow during an update; the prefetches need no more than the count at its start.
+    // The frames only grow during an update, and the loop needs no more than the count at its start.
     const size_t known = frames_.size();
     const size_t framesAhead = known > 3 * kAhead ? known - 3 * kAhead : 0;
     const size_t nodesAhead = known > kAhead ? known - kAhead : 0;
@@ -583,8 +583,9 @@ void ActionManager::update(float dt) {
             chased |= 1u << kAhead;
         }
     };
-    // Elements added meanwhile are appended (the vectors may move: index them afresh after every step).
-    for (size_t i = 0; i < frames_.size(); ++i, chased >>= 1) {
+    // Elements added meanwhile are appended, and take no step in this update: their actions were all added during
+    // it. The vectors may move: index them afresh after every step.
+    for (size_t i = 0; i < known; ++i, chased >>= 1) {
         if (i < framesAhead) {
             // The frames themselves, before they are read for the prefetches below.
             prefetchObject(&frames_[i + 3 * kAhead]);

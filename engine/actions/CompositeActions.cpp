@@ -176,7 +176,7 @@ void Sequence::advance(double now) {
         setCurrent(0);
         currentAction_->startWithTarget(target_);
     }
-    while (current_ < count && now >= ends()[current_]) {
+    while (current_ < count && now >= currentEnd_) {
         FiniteTimeAction* action = currentAction_;
         action->update(1);
         action->stop();

@@ -557,6 +557,43 @@ TEST(ActionManagerTest, AnActionInTheBlockOfOneWithoutALaneGetsALane) {
     node->release();
 }
 
+// Actions added inside a frame, on nodes stepped before, after and during the adding one and on a new node, take
+// their first step in the next frame, each as much as it would alone.
+TEST(ActionManagerTest, ActionsAddedInsideAFrameStartAtTheNext) {
+    ActionManager manager;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        nodes.push_back(Node::create());
+        nodes.back()->retain();
+        manager.addAction(RepeatForever::create(RotateBy::create(1, 60)), nodes.back(), false);
+    }
+    Node* fresh = Node::create();
+    fresh->retain();
+    bool added = false;
+    // The middle node adds the moves from inside its first update.
+    manager.addAction(Probe::create(10,
+                                    [&](Probe*, float) {
+                                        if (added) return;
+                                        added = true;
+                                        for (Node* node : {nodes[0], nodes[1], nodes[2], fresh})
+                                            manager.addAction(MoveBy::create(1, Point(60, 0)), node, false);
+                                    }),
+                      nodes[1], false);
+    manager.update(0.5f);
+    ASSERT_TRUE(added);
+    for (Node* node : {nodes[0], nodes[1], nodes[2], fresh})
+        EXPECT_EQ(node->getPositionX(), 0) << "a move added inside the frame took a step in it";
+    manager.update(0.25f);
+    for (Node* node : {nodes[0], nodes[1], nodes[2], fresh})
+        EXPECT_FLOAT_EQ(node->getPositionX(), 15);
+    EXPECT_FLOAT_EQ(nodes[2]->getRotation(), 45);
+    EXPECT_EQ(fresh->getRotation(), 0);
+    manager.removeAllActions();
+    for (Node* node : nodes)
+        node->release();
+    fresh->release();
+}
+
 // A node with more actions than the first keeps running them all, in order, beside the lane.
 TEST(ActionManagerTest, ActionsAfterTheFirstStillStep) {
     Twins twins(laneCases()[0].make());
